@@ -2,6 +2,8 @@
 
 import inspect
 import subprocess
+import tempfile
+import wave
 from pathlib import Path
 
 import numpy as np
@@ -24,8 +26,11 @@ class Sound:
         samples = np.asarray(self.compose(*self.arguments))
         if not np.abs(samples).max() < 1:
             raise ValueError("the sound clips")
-        mode = "m" if samples.ndim == 1 else "j"
-        command = ["lame", "--quiet", "-r", "-s", str(SAMPLE_RATE / 1000), "--resample", str(SAMPLE_RATE / 1000),
-                   "-m", mode, "-V", "3", "-", str(folder / self.name)]
-        subprocess.run(command, input=np.round(samples * 32767).astype("<i2").tobytes(), check=True)
+        with tempfile.NamedTemporaryFile(suffix=".wav") as file:
+            with wave.open(file.name, "wb") as recording:
+                recording.setparams((samples.ndim, 2, SAMPLE_RATE, len(samples), "NONE", ""))
+                recording.writeframes(np.round(samples * 32767).astype("<i2").tobytes())
+            # The header that lame writes lets the decoder drop the padding, so loops keep their exact length.
+            subprocess.run(["lame", "--quiet", "--noreplaygain", "--resample", str(SAMPLE_RATE / 1000), "-V", "3",
+                            file.name, str(folder / self.name)], check=True)
         return [self.name]
