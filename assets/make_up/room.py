@@ -1,0 +1,36 @@
+"""The dressing room: a mirror ringed with lamps over a table of cosmetics."""
+
+from baker import backdrop
+from kit import motifs
+from kit.draw import both_sides, faded, flat, glow, place, solid
+from kit.palette import ORANGE, PINK, PLUM, RED, TEAL, WHITE
+from kit.paths import oval
+from kit.sheet import Sheet
+
+from . import cosmetics
+
+ROOM = Sheet(__file__, "room.svg")
+MIRROR_X = 539
+BULBS = [(253, 590), (253, 490), (253, 390), (257, 290), (293, 198), (361, 127), (450, 87)]
+PROPS = [  # art, x, y of its foot, scale
+    (cosmetics.perfume(), 98, 450, 1),
+    (cosmetics.lipstick(RED, PINK), 168, 450, 0.62),
+    (cosmetics.lipstick(ORANGE, TEAL), 196, 450, 0.54),
+    (cosmetics.brush_pot(), 52, 650, 1.1),
+    (cosmetics.cream_jar(), 120, 644, 0.9),
+    (cosmetics.bouquet(), 936, 646, 1.05),
+    (cosmetics.cream_jar(PINK), 992, 658, 0.75),
+]
+
+
+def _bulb(x, y):
+    return (glow(x, y, 44, opacity=0.9) + solid(oval(x, y, 14), WHITE, 2.5, fill="#fffbe4", edge="#e0a540")
+            + flat(oval(x - 3, y - 4, 6), WHITE))
+
+
+def assets():
+    bulbs = both_sides("".join(_bulb(*spot) for spot in BULBS), MIRROR_X)
+    glitter = "".join(motifs.sparkle(*spot) for spot in ((318, 262, 15), (736, 214, 12), (778, 340, 9)))
+    props = "".join(place(flat(oval(3, 0, 28, 4), PLUM, 0.12) + art, x, y, scale) for art, x, y, scale in PROPS)
+    yield backdrop("bg_makeupn.png", ROOM["wall"] + glow(926, 336, 110) + ROOM["sconce"] + ROOM["mirror"] + bulbs
+                   + glitter + ROOM["table"] + ROOM["shelf"] + faded(props, 0.92))
