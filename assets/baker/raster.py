@@ -13,37 +13,30 @@ PIXELS_PER_UNIT = 2
 CANVAS_WIDTH, CANVAS_HEIGHT = 1024, 768
 
 
-def _load(markup):
-    root = ('<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1" overflow="visible" '
-            'stroke-linecap="round" stroke-linejoin="round">')
-    return Rsvg.Handle.new_from_data(f"{root}{markup}</svg>".encode())
-
-
-def _draw(handle, box, density):
+def _draw(markup, box, density):
     left, top, width, height = box
     size = max(1, round(width * density)), max(1, round(height * density))
+    # Translucent groups are cut to the viewport, so it has to be the whole picture.
+    root = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {size[0] / density} {size[1] / density}" '
+            'stroke-linecap="round" stroke-linejoin="round">')
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, *size)
-    context = cairo.Context(surface)
-    context.scale(density, density)
-    context.translate(-left, -top)
     viewport = Rsvg.Rectangle()
-    viewport.width = viewport.height = 1
-    handle.render_document(context, viewport)
+    viewport.width, viewport.height = size
+    Rsvg.Handle.new_from_data(f"{root}{markup}</svg>".encode()).render_document(cairo.Context(surface), viewport)
     surface.flush()
     return Image.frombuffer("RGBA", size, bytes(surface.get_data()), "raw", "BGRa", surface.get_stride(), 1)
 
 
 def render(markup, box):
     """The part of self-contained `markup` inside `box` (left, top, width, height)."""
-    return _draw(_load(markup), box, PIXELS_PER_UNIT)
+    return _draw(markup, box, PIXELS_PER_UNIT)
 
 
 def ink_box(markup):
     """The smallest whole-unit box around what `markup` draws within a canvas's length of the canvas, or None."""
-    handle = _load(markup)
     box = (-CANVAS_WIDTH, -CANVAS_WIDTH, 3 * CANVAS_WIDTH, 3 * CANVAS_WIDTH)
     for density in (1 / 8, 1):  # a coarse look first keeps the fine one small
-        found = _draw(handle, box, density).getchannel("A").getbbox()
+        found = _draw(markup, box, density).getchannel("A").getbbox()
         if found is None:
             return None
         slack = 1 if density < 1 else 0
