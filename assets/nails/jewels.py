@@ -94,7 +94,7 @@ RINGS = [  # band, metal, what it carries
 
 
 def worn(band, metal, jewel):
-    across = clipped(band("M-30-4Q0 5 30-4", metal), "M-28-20H27V20H-28Z")
+    across = clipped(band("M-30-4Q0 5 30-4", metal), "M-26-20H27V20H-26Z")
     return place(across + place(jewel, 0, -1, 0.37), angle=-3)
 
 

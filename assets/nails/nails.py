@@ -64,13 +64,13 @@ def polish(shape, edge=3, inside=""):
     return solid(shape.outline, WHITE, edge, fill=sides, inside=inside, edge="#969696")
 
 
-def glitter(count, grain, seed=1):
+def glitter(count, grain):
     """Silver flecks over the box of a nail."""
-    chance = random.Random(seed)
+    chance = random.Random(1)
     art = ""
     for index in range(count):
         x, y, size = chance.uniform(-76, 76), chance.uniform(-172, 160), grain * chance.uniform(0.6, 1.5)
-        if index % 16 == 0:
+        if index % 28 == 0:
             art += motifs.sparkle(x, y, size * 4)
         else:
             tone = chance.choice((WHITE, WHITE, "#e6ecff", "#fff3c4", "#b9b4d6"))
@@ -114,7 +114,7 @@ def _shape_layers(shape):
 
     yield in_close_up(f"Nail_{in_set}.png", natural(outline), (512, 379))
     yield in_close_up(f"NailShape_Use{in_set}.png", polish(shape), (517, 298))
-    yield in_close_up(f"Nail{in_set}_glitter_Finger__Zovri.png", clipped(glitter(520, 2.4), outline), (514, 374))
+    yield in_close_up(f"Nail{in_set}_glitter_Finger__Zovri.png", clipped(glitter(800, 2.1), outline), (514, 374))
     lift = shape.shine_at[1] - (768 - CLOSE_UP[1])
     gloss = clipped(shine() + glint("M52 96Q60 60 58 20", 4, 0.4), outline)
     stretched = place(place(gloss, 0, lift), 0, -lift, (1, 1 / shape.shine_squeeze))

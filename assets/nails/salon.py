@@ -41,7 +41,7 @@ def _alcove():
 
 def _cushion():
     """A heart, with a lobe under each hand and the manicurist behind its dip."""
-    heart = symmetric("M503.5 272C540 262 560 176 650 160C770 140 842 250 834 370C826 520 690 620 503.5 690", AXIS)
+    heart = symmetric("M503.5 290C570 282 580 180 664 162C770 144 842 250 834 370C826 520 690 620 503.5 690", AXIS)
     frill = line(heart, "#d9b3dc", 34, dash="0.1 25") + line(heart, WHITE, 30, dash="0.1 25") + line(heart, WHITE, 18)
     stitches = line("M0 0 76 76M76 0 0 76", "#8d6ad8", 2, 0.3) + flat(oval(38, 38, 3.5), WHITE, 0.7)
     inside = (flat(heart, tiles(stitches, 76, 76)) + both_sides(glow(680, 270, 130, 100, WHITE, 0.3), AXIS)

@@ -19,7 +19,7 @@ GLOBE = symmetric("M0-8L10-8C40 2 38 44 16 50L0 50")
 
 
 def cutter(opening):
-    return place(TOOLS["cutter-body"] + place(TOOLS["cutter-lever"], -20, 78, angle=-opening), angle=20.5)
+    return place(TOOLS["cutter-body"] + place(TOOLS["cutter-lever"], -17, 78, angle=-opening), angle=20.5)
 
 
 def _bottle(glass, colour, cap, contents=""):
@@ -41,16 +41,18 @@ def glitter_bottle(colour):
 def _icons():
     drops = "".join(place(water_drop(), x, y, 0.36, 25) for x, y in ((-172, -40), (-140, -18), (-176, 10)))
     shaped_nail = close_up_finger() + solid(ALMOND.outline, PINK, 9, depth=12) + shine(1.3)
-    framed = [
+    tools = [
         TOOLS["cream-pot"], TOOLS["shower"] + drops, TOOLS["tissue"], place(cutter(24), scale=(1.3, 1), angle=22),
         place(place(TOOLS["filer"], scale=(1.5, 1)), angle=-42),
-    ], [
-        polish_bottle(COLOURS[1]), glitter_bottle(VIOLET), place(designs.sample(designs.daisies, TEAL), 0, 0, (1.25, 1), 20),
+    ]
+    categories = [
+        polish_bottle(COLOURS[1]), glitter_bottle(VIOLET),
+        place(designs.sample(designs.daisies, TEAL), 0, 0, (1.25, 1), 20),
         jewels.faceted([(-28, -34), (28, -34), (50, -8), (0, 46), (-50, -8)], SKY),
         jewels.displayed(*jewels.RINGS[0]), tattoos.butterfly(),
     ]
-    tools, categories = ([fit(art, 48, 48) for art in row] for row in framed)
-    return [*tools, clipped(place(shaped_nail, 0, 1, (0.17, 0.15)), oval(0, 0, 30)), *categories]
+    shape = clipped(place(shaped_nail, 0, 1, (0.17, 0.15)), oval(0, 0, 30))
+    return [fit(art, 48, 48) for art in tools] + [shape] + [fit(art, 52, 52) for art in categories]
 
 
 def _particles():
@@ -74,8 +76,8 @@ def assets():
     yield piece("MaskBrush_Use_Zovri.png", place(TOOLS["mask-brush"], angle=6), (80, 204))
     yield Picture("Shower_Use_Zovri.png", TOOLS["shower"], (-176, -144, 220, 240))
     yield piece("Tissue_use_Zovri.png", TOOLS["tissue"], (150, 150))
-    yield piece("NailCutter_Use_Zovri.png", cutter(20), (130, 230))
-    yield piece("NailCutter_Use2_Zovri.png", cutter(-1), (130, 230))
+    yield piece("NailCutter_Use_Zovri.png", cutter(13), (130, 230))
+    yield piece("NailCutter_Use2_Zovri.png", cutter(-4), (130, 230))
     yield piece("NailFiler_Use_Zovri.png", place(TOOLS["filer"], angle=-26), (110, 190))
     yield piece("NAilBrush_Zovri.png", TOOLS["polish-brush"], (76, 235))
     yield piece("NAilBrush_color_Zovri.png", TOOLS["bristles"], (76, 235))
