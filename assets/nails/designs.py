@@ -89,8 +89,7 @@ def kitten():
     ear = _white("M22-6 62-52 72 24Z") + flat("M40-4 57-26 61 10Z", ROSE)
     side = (flat(oval(30, 52, 9, 12), INK) + flat(oval(27, 47, 3.5), WHITE) + flat(oval(48, 78, 13, 8), ROSE, 0.8)
             + line("M0 78Q4 94 16 86M46 92 72 98M44 102 66 114", INK, 3.5))
-    paw = flat(oval(0, 10, 17, 13) + oval(-20, -8, 6, 8) + oval(-7, -18, 6, 8) + oval(7, -18, 6, 8) + oval(20, -8, 6, 8),
-               WHITE)
+    paw = flat(oval(0, 10, 17, 13), WHITE) + both_sides(flat(oval(7, -18, 6, 8) + oval(20, -8, 6, 8), WHITE))
     return (both_sides(ear) + _white(oval(0, 90, 96, 100)) + both_sides(side) + flat(star(0, 70, 9, 3, 1), PINK)
             + place(paw, -6, -92, 1.15, -14))
 
@@ -112,10 +111,12 @@ def sample(design, colour):
 
 def assets():
     for number, (design, colour) in enumerate(DESIGNS, 1):
-        yield piece(f"Design_Thumb{number}_Finger__Zovri.png", place(sample(design, colour), scale=(0.35, 0.28)), (96, 96))
+        thumbnail = place(sample(design, colour), scale=(0.35, 0.28))
+        yield piece(f"Design_Thumb{number}_Finger__Zovri.png", thumbnail, (96, 96))
         for shape in SHAPES:
             gap = "_" if shape.texture_set == 4 else ""
-            yield in_close_up(f"Nail_{shape.number}_pattern_Use{number}_new.png", _cut_to(shape, design(), 2), (512, 379))
-            yield on_all_nails(f"Nail_{shape.texture_set}_pattern_Use{gap}{number}_Final.png", _cut_to(shape, design(), 6))
+            large, small = _cut_to(shape, design(), 2), _cut_to(shape, design(), 6)
+            yield in_close_up(f"Nail_{shape.number}_pattern_Use{number}_new.png", large, (512, 379))
+            yield on_all_nails(f"Nail_{shape.texture_set}_pattern_Use{gap}{number}_Final.png", small)
     # Shown on a nail of any shape that has no design yet.
     yield piece("Nail_1_pattern_Use1_Finger__Zovri.png", "", (150, 320))

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from baker import cut, game_table, piece
 from kit import motifs
-from kit.draw import both_sides, clipped, faded, flat, glint, glow, line, place, radial, solid
+from kit.draw import both_sides, cast_shadow, clipped, flat, glint, glow, line, place, radial, solid
 from kit.face import skin_line, skin_shadow
 from kit.palette import PINK, SKY, WHITE, lighter
 from kit.paths import curve_through, oval, polar, symmetric, tapered
@@ -102,8 +102,8 @@ def close_up_finger():
     inside = (glow(0, -10, 150, 200, FLUSH, 0.6) + glow(0, 248, 90, 60, FLUSH, 0.3) + _rounding(shape, 40) + creases
               + flat(tapered([(-88, 10), (-90, 110), (-88, 230)], [0, 12, 0]), WHITE, 0.3))
     cuticle = line("M-80 40C-84 130-52 172 0 172S84 130 80 40", SHADOW, 7, 0.6)
-    return place(flat(shape, "#5b2a63", 0.14), 12, 10) + solid(shape, SKIN, 4, fill=SKIN, inside=inside + cuticle,
-                                                              edge=CREASE)
+    shadow = place(cast_shadow(shape, 10, 0.14), 12)
+    return shadow + solid(shape, SKIN, 4, fill=SKIN, inside=inside + cuticle, edge=CREASE)
 
 
 def cream():
@@ -128,8 +128,8 @@ def blemishes():
     smudge = curve_through([(-42, 22), (-26, 12), (-6, 22), (10, 36), (-8, 44), (-34, 38)])
     art = flat(smudge, "#9a6b4a", 0.3) + flat(oval(22, 44, 5, 3.5) + oval(-48, 6, 3.5), "#9a6b4a", 0.3)
     for x, y, size in ((-26, -10, 6), (6, 2, 7.5), (34, -8, 5), (38, 22, 6), (14, -34, 4.5)):
-        spot = solid(oval(x, y, size), "#f58b86", 1.2, edge="#dd6a6a")
-        art += glow(x, y, size * 2.6, colour="#ff6f78", opacity=0.55) + spot + flat(oval(x - 1.5, y - 2, 1.8), WHITE, 0.8)
+        spot = solid(oval(x, y, size), "#f58b86", 1.2, edge="#dd6a6a") + flat(oval(x - 1.5, y - 2, 1.8), WHITE, 0.8)
+        art += glow(x, y, size * 2.6, colour="#ff6f78", opacity=0.55) + spot
     return art
 
 
@@ -139,8 +139,8 @@ def water_drop():
 
 
 def assets():
-    shadow = faded(place(flat(OUTLINE, "#5b2a63"), 0, 9), 0.16)
-    yield cut("NailArt_hand_Zovri.png", both_sides(shadow, AXIS) + both_sides(left_hand(), AXIS), (504, 344), (640, 690))
+    shadow = cast_shadow(OUTLINE, 9, 0.16)
+    yield cut("NailArt_hand_Zovri.png", both_sides(shadow + left_hand(), AXIS), (504, 344), (640, 690))
     yield cut("NailArt_Finger_Zovri.png", place(close_up_finger(), *CLOSE_UP), (515, 289), (300, 580))
     yield cut("MaskHand_1_Zovri.png", cream(), (352, 338), (290, 480))
     # The game flips the second mask, so it is cut from the left hand, about the mirror image of its position.

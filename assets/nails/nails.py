@@ -110,7 +110,8 @@ def _shape_layers(shape):
     bare = natural(outline, 7) + shine(1.4)
     yield on_all_nails(f"NailShape_Use_{own}_Zovri.png", bare, (503, 344))
     yield on_all_nails(f"NailShape_Use_{own}_GrayScaleNail.png", polish(shape, 8, shine(1.4)))
-    yield on_all_nails(f"NailShape_Use_{in_set}_Glitter.png", clipped(glitter(110, 6), outline) + shine(1.2), (502, 339))
+    coarse_glitter = clipped(glitter(110, 6), outline) + shine(1.2)
+    yield on_all_nails(f"NailShape_Use_{in_set}_Glitter.png", coarse_glitter, (502, 339))
 
     yield in_close_up(f"Nail_{in_set}.png", natural(outline), (512, 379))
     yield in_close_up(f"NailShape_Use{in_set}.png", polish(shape), (517, 298))

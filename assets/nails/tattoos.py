@@ -30,7 +30,8 @@ def winged_heart():
 
 def flower_spray():
     stem = line("M-40 48C-30 10 20 20 34-36M-16 20C-44 16-50-8-36-14S-26 2-34 0", "#2c8a45", 2.6)
-    leaves = "".join(place(motifs.leaf(), *spot) for spot in ((-14, 42, 0.3, 110), (38, 10, 0.34, 80), (-2, -36, 0.3, -30)))
+    leaves = "".join(place(motifs.leaf(), *spot)
+                     for spot in ((-14, 42, 0.3, 110), (38, 10, 0.34, 80), (-2, -36, 0.3, -30)))
     return (stem + leaves + place(motifs.flower(PINK), 4, 4, 0.6) + place(motifs.flower(ORANGE, WHITE), 34, -36, 0.36)
             + place(motifs.flower(VIOLET), -38, 40, 0.26))
 
@@ -41,12 +42,13 @@ def dolphin():
     belly = line("M52-4C20-12-24-20-28 18", WHITE, 9, 0.75)
     waves = line("M-22 50Q-12 52-6 42 0 52 10 50T22 42Q28 52 42 48", TEAL, 3.5)
     drops = "".join(place(flat(motifs.DROP, SKY), x, y, 0.13, 200) for x, y in ((14, 26), (30, 22)))
-    return waves + drops + solid(body, "#4aa8ee", 2.4, inside=belly) + flat(oval(31, -20, 2.6), INK) + glint("M0-30Q12-33 22-29", 2.5)
+    eye = flat(oval(31, -20, 2.6), INK)
+    return waves + drops + solid(body, "#4aa8ee", 2.4, inside=belly) + eye + glint("M0-30Q12-33 22-29", 2.5)
 
 
 def shooting_star():
-    tails = "".join(flat(tapered([(14 + shift, -14 + shift), (-20 + shift, 4 + shift), (-42 + shift * 1.4, 42 + shift / 2)],
-                                 [11, 9, 0]), colour) for shift, colour in ((-8, PINK), (0, VIOLET), (8, TEAL)))
+    tail = tapered([(14, -14), (-20, 4), (-42, 42)], [11, 9, 0])
+    tails = "".join(place(flat(tail, colour), shift, shift) for shift, colour in ((-8, PINK), (0, VIOLET), (8, TEAL)))
     return (tails + place(motifs.star(), 22, -20, 0.62, 14) + place(motifs.star(ROSE), 26, 36, 0.24)
             + place(motifs.star(SKY), -34, -32, 0.22) + motifs.sparkle(46, 18, 7, GOLD))
 
@@ -63,7 +65,7 @@ def peacock_feather():
     barbs = "".join(flat(tapered([(0, y), (16, y - 8), (reach, y - 26)], [2, 7, 0]), GREEN if y % 20 else TEAL)
                     for y, reach in ((40, 18), (30, 24), (20, 30), (10, 33), (0, 33), (-10, 30)))
     eye = "".join(place(solid(motifs.DROP, colour, 3), 0, y, (size * 1.15, size))
-                  for colour, y, size in ((TEAL, -28, 0.66), (GOLD, -23, 0.46), (SKY, -20, 0.32), ("#3a3fae", -17, 0.2)))
+                  for colour, y, size in ((TEAL, -28, 0.66), (GOLD, -23, 0.46), (SKY, -20, 0.32), (VIOLET, -17, 0.2)))
     return place(both_sides(barbs) + line("M0 0V62", "#19707a", 2.6) + eye, angle=32)
 
 

@@ -57,8 +57,8 @@ def _icons():
 
 def _particles():
     yield Particles("side_shower_particle.plist", ENDLESS, Emitter(
-        "particle_drop.png", (SKY, "#bfe9fb", WHITE), rate=90, life=(0.35, 0.6), area=(46, 26), direction=222, spread=34,
-        speed=(170, 260), gravity=(0, -420), size=(9, 17), aligned=True))
+        "particle_drop.png", (SKY, "#bfe9fb", WHITE), rate=90, life=(0.35, 0.6), area=(46, 26), direction=222,
+        spread=34, speed=(170, 260), gravity=(0, -420), size=(9, 17), aligned=True))
     yield Particles("SkinParticle.plist", ENDLESS, Emitter(
         "particle_clipping.png", ("#f0dca4", WHITE), rate=50, life=(0.3, 0.5), speed=(200, 420), gravity=(0, -700),
         size=(40, 64), spin=500))
@@ -68,8 +68,8 @@ def _particles():
                 spin=200),
         Emitter("particle_sparkle.png", burst=8, rate=22, area=(130, 110), speed=(5, 30), size=(8, 18), growth=0.3))
     yield Particles("flower_right 3 copy 2.plist", 1, Emitter(
-        "particle_petal.png", (ROSE, PINK, WHITE, YELLOW), burst=12, rate=12, speed=(110, 230), gravity=(0, -160), drag=1.2,
-        size=(22, 36), spin=300))
+        "particle_petal.png", (ROSE, PINK, WHITE, YELLOW), burst=12, rate=12, speed=(110, 230), gravity=(0, -160),
+        drag=1.2, size=(22, 36), spin=300))
 
 
 def assets():
