@@ -138,7 +138,7 @@ def trouser_leg(hem, ease=EASE + 0.6, flare=0, swell=0, flare_from=CROTCH):
         inner += [(measure(INSEAM, y)[0] - ease - extra(y) * 0.5, y) for y in heights]
     else:
         outer, inner = contour(SIDE, WAIST, hem, ease), contour(INSEAM, CROTCH, hem, -ease)
-    inner = [(max(x, 0.8), y) for x, y in reversed(inner)]
+    inner = [(max(x, min(4, 0.8 + (y - CROTCH) * 0.035)), y) for x, y in reversed(inner)]
     return f"M0 {WAIST + 3}{through(outer)}{scallops([outer[-1], inner[0]], 2)}{through(inner)}L0 {CROTCH - 2}Z"
 
 
