@@ -13,7 +13,7 @@ _SYNTHESIS = Path(__file__).resolve().parent.parent / "synth"
 
 
 class Sound:
-    """`compose(*arguments)` returns floats in -1..1: one channel, or two columns. It runs only when a source changed."""
+    """`compose(*arguments)` returns floats in -1..1: one channel, or two columns. It runs only if a source changed."""
 
     def __init__(self, name, compose, *arguments):
         self.name, self.compose, self.arguments = name, compose, arguments

@@ -52,7 +52,7 @@ def assets():
     yield Sound("nail_clippercopy.mp3", clipper)
     yield Sound("button_press.mp3", icon_appears)
     yield Sound("mini_particles.mp3", glitter)
-    yield Sound("amezing.mp3", exclaim, "Amazing!", (2, (7, 12), (5, 0)), 0.78)
-    yield Sound("excellent_app 3.mp3", exclaim, "Excellent!", ((9, 11), (7, 5), (4, 0)), 0.8)
+    yield Sound("amezing.mp3", exclaim, "Amazing!", (2, (7, 12), (5, 0)), 0.85)
+    yield Sound("excellent_app 3.mp3", exclaim, "Excellent!", ((9, 11), (7, 5), (4, 0)), 0.9)
     yield Sound("you_are_very telented copy.mp3", exclaim, "You are very talented!",
                 ((4, 7), 4, (3, 5), (4, 3), (8, 11), (5, 3), (1, -1)), 1)

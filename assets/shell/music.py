@@ -87,8 +87,8 @@ LEADS = {
 # Each player's strength, and place from left (-1) to right (1).
 PLAYERS = {
     "marimba": (1.0, -0.1),
-    "flute": (0.42, 0.15),
-    "bell": (0.75, 0.2),
+    "flute": (0.5, 0.15),
+    "bell": (0.68, 0.2),
     "high bell": (0.16, 0.5),
     "strings": (0.3, -0.45),
     "pad": (0.2, 0.35),

@@ -8,11 +8,11 @@ PRAISE = {
     "awesome.mp3": ("Awesome!", ((5, 10), (2, -2))),
     "perfect.mp3": ("Perfect!", ((7, 10), (3, -1))),
     "fantastic.mp3": ("Fantastic!", ((2, 1), (7, 10), (2, -1))),
-    "great.mp3": ("Great!", ((10, 0),), 0.7),
-    "welldone.mp3": ("Well done!", ((2, 5), (10, 0)), 0.8),
+    "great.mp3": ("Great!", ((9, 1),), 0.85),
+    "welldone.mp3": ("Well done!", ((2, 5), (10, 0)), 0.9),
     "wonderful.mp3": ("Wonderful!", ((5, 10), (6, 4), (2, -2))),
     "you_are_very_telented.mp3": ("You are very talented!", ((2, 4), 2, (5, 8), (6, 4), (7, 9), (4, 2), (0, -2)), 1),
-    "you_have_got_skills.mp3": ("You have got skills!", ((3, 6), (4, 3), (2, 3), (10, 1)), 0.95),
+    "you_have_got_skills.mp3": ("You have got skills!", ((3, 6), (4, 3), (2, 3), (10, 1))),
     "excellent.mp3": ("Excellent!", ((7, 10), (6, 4), (1, -2))),
 }
 

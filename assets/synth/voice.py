@@ -11,7 +11,7 @@ from synth.filters import band_pass, filtered, high_pass, low_pass, reverb
 from synth.master import Loudness, master
 
 _MONOTONE = 200  # the note that flite is asked for
-_HOME_NOTE = 262  # tunes count their semitones from here
+_HOME_NOTE = 220  # tunes count their semitones from here
 _VOWEL_INITIALS = "aeiou"
 
 
@@ -26,6 +26,8 @@ def _flite(text, pace):
             samples, rate = np.frombuffer(speech.readframes(speech.getnframes()), "<i2") / 32768, speech.getframerate()
     phones, ends = zip(*(entry.split(":") for entry in listing.split()))
     spans = zip(phones[1:], map(float, ends), map(float, ends[1:]))
+    since_last_phone = np.arange(len(samples)) / rate - float(ends[-2])
+    samples *= np.interp(since_last_phone, (-0.01, 0.05), (1, 0))  # flite hums on into the closing pause
     return samples, rate, [(start, end) for phone, start, end in spans if phone[0] in _VOWEL_INITIALS]
 
 
@@ -53,7 +55,7 @@ def _retuned(speech, period, frequency_at):
     return voiced * tuned + (1 - voiced) * speech
 
 
-def speak(text, tune, pace=0.85, youth=1.14):
+def speak(text, tune, pace=0.95, youth=1.06):
     """`tune` has an entry for each vowel: its height in semitones, or (from, to). `youth` shrinks the throat."""
     samples, rate, vowels = _flite(text, pace / youth)
     if len(vowels) != len(tune):
@@ -68,11 +70,11 @@ def speak(text, tune, pace=0.85, youth=1.14):
         return _HOME_NOTE * 2 ** (nearby.mean() / 12)
 
     speech = _retuned(speech, round(SAMPLE_RATE / (_MONOTONE * youth)), frequency_at)
-    speech = filtered(speech, high_pass(170), lambda frequency: 1 + 1.5 * band_pass(3500, 2)(frequency))
+    speech = filtered(speech, high_pass(260), lambda frequency: 1 + 1.5 * band_pass(3500, 2)(frequency))
     heard = np.flatnonzero(abs(speech) > 0.015 * abs(speech).max())
     return fade(speech[max(heard[0] - count(0.02), 0):heard[-1] + count(0.03)], 0.015, 0.04) / abs(speech).max()
 
 
-def exclaim(text, tune, pace=0.85):
+def exclaim(text, tune, pace=0.95):
     """A finished spoken line."""
-    return master(reverb(speak(text, tune, pace), 0.1, 0.3), Loudness.VOICE)
+    return master(reverb(speak(text, tune, pace), 0.04, 0.25), Loudness.VOICE)
