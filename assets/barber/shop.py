@@ -1,0 +1,32 @@
+"""The barber's shop."""
+
+from baker import backdrop
+from kit import motifs
+from kit.draw import place
+from kit.sheet import Sheet
+
+SHOP = Sheet(__file__, "shop.svg")
+
+SHELVES = [(796, 256), (796, 392)]
+# What stands about: its id, its colour, where its foot is, its scale.
+PROPS = [
+    ("bottle", "#9fdcc0", 830, 256, 1), ("bottle", "#f7bd7e", 880, 256, 0.8), ("bottle", "#c3aef0", 926, 256, 1.05),
+    ("tin", "#f5a3b5", 976, 256, 0.9),
+    ("towel", "#bfe0f7", 852, 392, 1), ("towel", "#ffffff", 850, 370, 1), ("towel", "#fbc4cf", 853, 348, 1),
+    ("tin", "#8fd3d6", 936, 392, 1), ("tin", "#f9d77e", 938, 361, 0.85), ("bottle", "#f5a3a3", 984, 392, 0.75),
+    ("bottle", "#a9c6f5", 216, 562, 0.95),
+]
+
+
+def _plant():
+    leaves = "".join(place(place(motifs.leaf("#86cf88"), 0, -reach, (0.5, 0.72)), 0, -42, angle=angle)
+                     for angle, reach in ((-52, 30), (52, 30), (-24, 42), (24, 42), (0, 30)))
+    return leaves + SHOP["plant-pot"]
+
+
+def assets():
+    furniture = "".join(SHOP[part] for part in ("room", "lamp", "mirror", "pole", "counter"))
+    shelves = "".join(place(SHOP["shelf"], *at) for at in SHELVES)
+    props = "".join(place(SHOP.coloured(name, colour), *placing) for name, colour, *placing in PROPS)
+    on_counter = place(SHOP["shaving-set"], 858, 562) + place(_plant(), 972, 562)
+    yield backdrop("Beard_view_bg.png", furniture + shelves + props + on_counter + SHOP["chair"])
