@@ -1,0 +1,86 @@
+"""The boutique, two screens wide, with an arched display for every activity."""
+
+from baker import Picture, cut
+from kit import motifs
+from kit.draw import around, cast_shadow, flat, glow, gradient, line, place, rod, solid
+from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, lighter
+from kit.paths import rounded
+
+from . import furniture, salon_scenes, scenery, workshop_scenes
+from .logo import ribbon
+
+WIDTH = 2048
+SHELF, FLOOR = 376, 692  # the surfaces that the two rows stand on, y down
+BUTTON_SIZE = (254, 290)
+
+# file, the button's place in the game, caption, colour, picture
+DISPLAYS = [
+    ("Bread", (150, 537), "Barber", TEAL, salon_scenes.barber),
+    ("Fashion", (430, 527), "Sewing", ORANGE, workshop_scenes.garment),
+    ("Magazine", (710, 520), "Photos", VIOLET, salon_scenes.photo_studio),
+    ("MakeUp", (1030, 510), "Make-up", PINK, salon_scenes.make_up),
+    ("Shoes", (1350, 515), "Shoes", TEAL, workshop_scenes.shoes),
+    ("Hair", (1630, 520), "Hair", VIOLET, salon_scenes.hair_salon),
+    ("Dressup", (1900, 530), "Dress-up", BLUE, workshop_scenes.dress_up),
+    ("Tattoo", (426, 200), "Tattoos", BLUE, salon_scenes.tattoo),
+    ("Necklace", (724, 215), "Necklaces", PINK, workshop_scenes.necklace),
+    ("Contest", (1026, 203), "Contest", VIOLET, workshop_scenes.contest),
+    ("Nail Art", (1330, 220), "Nails", RED, salon_scenes.nail_art),
+    ("Food Court", (1628, 217), "Ice cream", GREEN, workshop_scenes.ice_cream),
+    ("ATM", (1921, 192), "Coins", ORANGE, workshop_scenes.cash_machine),
+]
+LAMPS = (290, 570, 870, 1190, 1490, 1766)  # between the displays
+
+
+def _niche(half_width, top, bottom):
+    shoulder = top + half_width * 0.85
+    return f"M{-half_width} {bottom}V{shoulder}a{half_width} {half_width * 0.85} 0 0 1 {2 * half_width} 0V{bottom}Z"
+
+
+def display(caption, colour, picture):
+    """Stands on the origin, 258 high."""
+    frame, opening = _niche(118, -256, -6), _niche(106, -244, -20)
+    rays = place(around(flat("M0 0-22-200H22Z", WHITE, 0.2), 14), 0, -120) + glow(0, -130, 100, colour=WHITE, opacity=0.6)
+    inside = rays + place(picture(), 0, -131)
+    paper = gradient(lighter(colour, 0.42), lighter(colour, 0.72))
+    return (cast_shadow(frame) + motifs.gold(frame, 2.5) + line(_niche(112, -250, -12), "#fffbe6", 5.5, dash="0.1 13")
+            + solid(opening, colour, 2.5, fill=paper, inside=inside, edge=motifs.GOLD_EDGE)
+            + motifs.gold(rounded(-123, -16, 246, 15, 6), 2.5) + place(ribbon(caption, 164, colour, 24), 0, -27))
+
+
+def _pendant_lamp(colour):
+    shade = "M-26 92C-26 56 26 56 26 92q-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0Z"
+    return glow(0, 110, 70) + rod("M0 0V64", GOLD, 2, 1) + glow(0, 96, 14, colour=WHITE) + solid(shade, colour, 2, depth=4)
+
+
+def _pilaster(x):
+    flutes = line(f"M{x - 6} 60V680M{x + 6} 60V680", "#ecd0ee", 3)
+    return solid(rounded(x - 15, 0, 30, FLOOR), "#fff9fd", 2, edge="#e3bde3") + flutes
+
+
+def boutique():
+    wall = (furniture.wallpaper(WIDTH, FLOOR) + furniture.wainscot(WIDTH, 560, FLOOR - 560)
+            + "".join(_pilaster(x) for x in LAMPS))
+    bays = zip((-10, *LAMPS), (*LAMPS, WIDTH + 10))
+    garlands = "".join(scenery.roses(scenery.swag(left, right, 44, 40, 11), 0.3) for left, right in bays)
+    lamps = "".join(place(_pendant_lamp(lighter((TEAL, PINK)[i % 2], 0.45)), x, 50) for i, x in enumerate(LAMPS))
+    corner = (place(furniture.looking_glass(130, 190), 190, 620, 0.9) + place(furniture.dress_form(lighter(VIOLET)), 84, FLOOR, 0.9)
+              + place(furniture.pouffe(lighter(SKY, 0.1)), 214, FLOOR, 0.9) + place(furniture.kitten(), 212, 646, 0.9))
+    vases = "".join(place(furniture.rose_vase(), x, surface, 0.68) for x in (872, 1184) for surface in (SHELF, FLOOR))
+    return wall + garlands + lamps + furniture.valance(WIDTH) + corner + vases
+
+
+def shelf():
+    lace = line(f"M0 {SHELF + 22}H{WIDTH}", "#e9b4dc", 21, dash="0.1 20") + line(f"M0 {SHELF + 22}H{WIDTH}", WHITE, 18, dash="0.1 20")
+    bows = "".join(place(motifs.bow(ROSE), x, SHELF + 16, 0.5) for x in LAMPS)
+    return (lace + solid(rounded(-9, SHELF, WIDTH + 18, 22), "#f79ac4", 2.5) + line(f"M0 {SHELF + 5}H{WIDTH}", WHITE, 2.5, 0.6)
+            + bows)
+
+
+def assets():
+    yield Picture("Bg_1_level.png", boutique(), (0, 0, WIDTH, 768))
+    yield cut("Floor_level.png", furniture.tiled_floor(WIDTH, FLOOR, 3), (1024, 50), (WIDTH, 100))
+    yield cut("Beam_level.png", shelf(), (1024, 254), (WIDTH, 508))
+    for name, (x, y), *contents in DISPLAYS:
+        surface = SHELF if 768 - y < SHELF else FLOOR
+        yield cut(f"{name}_View.png", place(display(*contents), x, surface), (x, y), BUTTON_SIZE)

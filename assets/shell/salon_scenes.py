@@ -1,0 +1,112 @@
+"""Little pictures of the activities that have a customer. Each fills 212 x 200 about the origin."""
+
+from kit import face, motifs
+from kit.draw import both_sides, flat, glint, glow, line, place, rod, solid, tiles
+from kit.motifs import gold, sparkle
+from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL, VIOLET, WHITE,
+                         YELLOW, darker, lighter)
+from kit.paths import oval, rounded, symmetric, tapered
+
+from . import heroine
+
+
+def _shoulders(skin, cloth):
+    neck = solid(rounded(-46, 150, 92, 170), skin, 5, fill=face.skin_shadow(skin), edge=face.skin_line(skin))
+    return neck + solid(symmetric("M0 300Q46 296 56 240C120 268 210 262 226 400L230 520L0 520"), cloth, 6, depth=16)
+
+
+def portrait(skin, hair, iris, cloth):
+    """A girl's head and shoulders, about the point between her eyes."""
+    return heroine.hair_behind(hair) + _shoulders(skin, cloth) + heroine.head(skin, hair, iris)
+
+
+def scissors():
+    half = (solid("M-4 8C-8-14-4-40 12-58 12-34 10-10 4 10Z", SILVER, 1.8)
+            + rod("M0 6-7 22" + oval(-13, 33, 10, 12), GOLD, 4, 1.5))
+    return both_sides(place(half, angle=10)) + gold(oval(0, 0, 3), 1)
+
+
+def barber():
+    hair = "#6d3f22"
+    beard = symmetric("M0 96C50 70 96 110 124 60L152-10C170 90 150 200 70 246Q30 276 0 280")
+    quiff = ("M-152-4C-190-90-170-180-110-204-80-270 60-290 150-236 130-226 126-214 128-200 180-160 180-80 152-4"
+             "L132-90C110-130 80-126 30-118-30-108-90-150-112-124-134-100-130-50-152-4Z")
+    strands = line("M-96-170C-50-230 30-244 96-232M-50-156C0-196 60-200 110-184", lighter(hair, 0.3), 8)
+    moustache = solid("M0 88C30 66 60 96 84 96 100 96 108 84 106 72 134 120 60 150 0 112Z", darker(hair, 0.1), 5)
+    man = (_shoulders(PEACH, BLUE) + face.ears(PEACH) + face.head(PEACH) + face.eyes(BLUE, PEACH, False) + face.brows(hair)
+           + solid(beard, hair, 6, depth=12, inside=both_sides(line("M30 200 22 246M76 176 62 220M116 130 106 172", INK, 5, 0.3)))
+           + face.nose(PEACH) + place(face.grin(PEACH), 0, 16) + both_sides(moustache)
+           + solid(quiff, hair, 6, depth=10, inside=strands))
+    tube = rounded(-11, -44, 22, 88)
+    spiral = tiles(flat(rounded(0, 0, 10, 7), RED) + flat(rounded(0, 14, 10, 7), BLUE), 10, 28, -35)
+    pole = (solid(tube, WHITE, 1.5, inside=flat(tube, spiral), depth=4) + gold(oval(0, -57, 9), 1.5)
+            + gold(rounded(-15, -52, 30, 10, 4) + rounded(-15, 42, 30, 10, 4), 1.5))
+    return place(pole, -82, 14) + place(man, 0, -14, 0.3) + place(scissors(), 76, 34, 0.9, 12)
+
+
+def lipstick(colour):
+    return (solid("M-9-14V-38Q-8-46 9-54V-14Z", colour, 2, depth=3) + gold(rounded(-12, -16, 24, 20, 2), 2)
+            + solid(rounded(-15, 2, 30, 38, 5), VIOLET, 2, depth=4) + glint("M-8 10V30", 3))
+
+
+def make_up():
+    brush = (solid(tapered([(0, -14), (0, 20), (0, 56)], [13, 12, 5]), TEAL, 2)
+             + solid(symmetric("M0-66C30-66 22-40 7-24L0-24"), ROSE, 2, depth=3,
+                     inside=line("M0-28V-56M-4-28-11-54M4-28 11-54", PINK, 1.2)) + gold(rounded(-8, -27, 16, 17, 3), 2))
+    girl = portrait(BROWN, "#4a2530", "#a8642a", YELLOW) + place(motifs.flower(WHITE), -140, -140, 1.3)
+    return place(girl, 0, -16, 0.36) + place(lipstick(PINK), -76, 44, 1, -12) + place(brush, 72, 48, 1, -20)
+
+
+def hair_salon():
+    streaks = both_sides(flat(tapered([(196, 20), (236, 170), (226, 320), (280, 480)], [0, 44, 40, 0]), PINK)
+                         + flat(tapered([(170, 90), (190, 200), (176, 290)], [0, 30, 0]), VIOLET))
+    hair = "#f2b84a"
+    girl = (heroine.hair_behind(hair) + streaks + place(_shoulders(FAIR, TEAL), scale=(0.8, 1))
+            + heroine.head(FAIR, hair, BLUE) + place(motifs.bow(PINK), 110, -180, 1.7, 24))
+    dryer = (solid("M2 8H22L30 52Q22 60 12 54Z", VIOLET, 2, depth=3) + solid(rounded(-44, -13, 14, 26, 3), SILVER, 2)
+             + solid("M-32-11C-10-16 0-22 14-22 42-22 42 22 14 22 0 22-10 16-32 11Z", PINK, 2, depth=4)
+             + gold(oval(14, 0, 10), 1.5) + glint("M-22-7 2-14", 3))
+    comb = line("M6 -40V8", VIOLET, 20, dash="3 4").replace("<path", '<path stroke-linecap="butt"') + rod("M-5-42V48", VIOLET, 7, 1.5)
+    return place(girl, -10, -30, 0.27) + place(dryer, 68, 20, 0.95, 22) + place(comb, -86, 36, 0.9, -10)
+
+
+def tattoo():
+    arm = ("M-120-34C-70-62 4-52 30 6L42-34C30-46 24-66 34-80 48-94 78-90 84-72 88-58 78-46 74-36 84 0 90 40 76 66"
+           "C64 88-30 92-120 70Z")
+    knuckles = line("M46-84 50-68M60-87 62-69M73-82 72-67M36-62Q50-56 62-58M30 6Q34 16 32 26", face.skin_line(TAN), 2)
+    sleeve = solid("M-124-50-78-56Q-60 10-76 90L-124 84Z", RED, 2.5, depth=5)
+    vine = line("M-50 56Q-14 76 30 54T62 4", darker(GREEN), 2) + "".join(
+        place(motifs.leaf(), x, y, 0.16, angle) for x, y, angle in ((-30, 58, 40), (6, 68, 120), (42, 42, 0), (66, 28, 60)))
+    pen = (solid("M0 0-4-16H4Z", SILVER, 1.5) + solid(rounded(-7, -42, 14, 28, 4), SILVER, 1.8)
+           + solid(rounded(-12, -76, 24, 38, 8), VIOLET, 2, depth=3) + gold(oval(0, -58, 6), 1.2))
+    return (solid(arm, TAN, 2.5, depth=7, edge=face.skin_line(TAN)) + knuckles + sleeve + vine
+            + place(motifs.butterfly(TEAL, PINK), -20, 14, 0.74, -10) + place(pen, -14, -22, 0.98, -18) + sparkle(6, -32, 10))
+
+
+def nail_art():
+    # knuckle, tip, polish
+    fingers = (((-46, 14), (-74, -40), VIOLET), ((-28, 2), (-44, -72), TEAL), ((-8, 0), (-10, -86), PINK),
+               ((11, 4), (24, -72), GOLD), ((14, 58), (54, 2), RED))
+    palm = "M-55 14Q-20-16 20 2L24 40 26 62Q10 82 6 110H-44C-42 76-58 54-55 14Z"
+    edge = face.skin_line(FAIR)
+    bones = "".join(f"M{x} {y}L{u} {v}" for (x, y), (u, v), _ in fingers)
+    hand = (line(bones, edge, 23.5) + line(palm, edge, 4.5) + line(bones, FAIR, 19) + flat(palm, FAIR)
+            + glow(-16, 40, 30, colour=WHITE, opacity=0.5))
+    for (x, y), (u, v), polish in fingers:
+        nail = solid(symmetric("M0-15C7-11 8 0 7 7Q4 13 0 13"), polish, 1.5) + sparkle(0, -1, 5.5)
+        hand += place(nail, u, v, 1, (u - x) / (y - v) * 52)
+    bottle = (solid(symmetric("M0-12L10-12C30-4 30 24 20 32L0 32"), PINK, 2, depth=4) + glint("M-16 2Q-20 12-16 20", 3.5)
+              + gold("M-9-12-6-52H6L9-12Z", 2) + place(flat(motifs.HEART, WHITE), 2, 12, 0.2))
+    return (hand + rod("M-40-12-22-16", GOLD, 4, 1) + place(motifs.gem(SKY), -31, -15, 0.16) + place(bottle, 74, 50, 0.95, 6)
+            + sparkle(62, -52, 12))
+
+
+def photo_studio():
+    page = rounded(-62, -84, 124, 164, 5)
+    cover = (glow(0, 0, 70, colour=WHITE) + place(portrait(TAN, "#b8402e", GREEN, VIOLET), 0, 2, 0.22)
+             + flat(rounded(-62, -84, 124, 26), PINK) + "".join(place(motifs.star(), x, -71, 0.17) for x in (-24, 0, 24)))
+    camera = (solid("M-18-22-12-36H12L18-22Z", SILVER, 2) + solid(rounded(24, -31, 12, 8, 2), RED, 1.5)
+              + solid(rounded(-44, -25, 88, 58, 11), TEAL, 2.5, depth=4, inside=flat(rounded(-44, -25, 88, 15), WHITE, 0.8))
+              + solid(oval(0, 5, 23), SILVER, 2) + solid(oval(0, 5, 16), darker(BLUE, 0.5), 2) + glint("M-9 3Q-8-4-1-5", 3))
+    return (place(solid(page, WHITE, 2), -16, -4, 1, 3) + place(solid(page, lighter(SKY), 2.5, inside=cover), -24, -8, 1, -7)
+            + place(camera, 54, 48, 1, 8) + glow(76, 6, 34) + sparkle(76, 6, 22))
