@@ -27,8 +27,8 @@ def brush(tip=ROSE, handle=PLUM):
 
 def mascara():
     bristles = "".join(f"M{-reach} {y}H{reach}" for y, reach in zip(range(-98, -64, 5), (3, 5, 7, 8, 8, 7, 5)))
-    return (line("M0-40V-100", PLUM, 3) + line(bristles, PLUM, 2.5) + solid(rounded(-8, -42, 16, 42, 6), PINK, 2, depth=3)
-            + gold(rounded(-8, -46, 16, 8, 2), 2))
+    return (line("M0-40V-100", PLUM, 3) + line(bristles, PLUM, 2.5)
+            + solid(rounded(-8, -42, 16, 42, 6), PINK, 2, depth=3) + gold(rounded(-8, -46, 16, 8, 2), 2))
 
 
 def perfume(colour=VIOLET):

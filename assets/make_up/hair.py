@@ -1,17 +1,17 @@
 """The model's hair, in the face's own units. Each tress flows between two guide lines, from root to tip."""
 
 from kit import motifs
-from kit.draw import flat, gradient, mirrored, place, solid
+from kit.draw import both_sides, flat, gradient, mirrored, place, solid
 from kit.palette import GREEN, PINK, ROSE, WHITE, YELLOW, darker, lighter
 from kit.paths import curve_through, symmetric, tapered
 
 AUBURN, SHEEN, EDGE = "#a24a26", "#f0a566", "#4f1f16"
 
-BIG_SWEEP = ([(44, -226), (-30, -240), (-118, -212), (-178, -140), (-198, -52), (-184, 4), (-156, 26)],
+BIG_SWEEP = ([(54, -216), (-28, -230), (-116, -204), (-176, -136), (-198, -52), (-184, 4), (-156, 26)],
              [(44, -176), (12, -146), (-46, -120), (-104, -100), (-138, -62), (-150, -16), (-156, 26)])
-SMALL_SWEEP = ([(44, -226), (92, -226), (146, -192), (184, -128), (196, -52), (184, 4), (156, 26)],
+SMALL_SWEEP = ([(50, -214), (98, -214), (148, -184), (184, -128), (196, -52), (184, 4), (156, 26)],
                [(44, -176), (66, -150), (98, -122), (128, -94), (146, -56), (152, -14), (156, 26)])
-WISP = ([(44, -182), (-4, -180), (-72, -156), (-134, -112), (-160, -50), (-154, 8), (-140, 44)],
+WISP = ([(45, -180), (-6, -184), (-72, -156), (-134, -112), (-160, -50), (-154, 8), (-140, 44)],
         [(44, -176), (14, -142), (-44, -114), (-104, -94), (-138, -52), (-146, 2), (-140, 44)])
 # The waves that fall on the right of the picture, outermost first.
 WAVES = [
@@ -44,11 +44,15 @@ def tress(guides, colour, lit_from):
         strands += flat(_streak(guides, 0.36, first, first + 3, 26), SHEEN, 0.18)
         for share, width, opacity in ((0.17, 4, 0.5), (0.31, 10, 0.75), (0.52, 6, 0.55)):
             strands += flat(_streak(guides, share, first, first + 2, width), SHEEN, opacity)
-    return solid(shape, colour, 3, fill=gradient(lighter(colour, 0.08), darker(colour, 0.14)), inside=strands, edge=EDGE)
+    paint = gradient(lighter(colour, 0.08), darker(colour, 0.14))
+    return solid(shape, colour, 3, fill=paint, inside=strands, edge=EDGE)
 
 
 def nape():
-    return flat(symmetric("M0-200C130-200 190-100 190 40L190 340L0 340"), darker(AUBURN, 0.55))
+    strands = "".join(tapered([(x, 120), (x + 10, 190), (x + 2, 230), (x + 14, 280)], [0, 7, 6, 0])
+                      for x in (58, 78, 98))
+    return (flat(symmetric("M0-200C130-200 190-100 190 40L190 340L0 340"), "#612616")
+            + both_sides(flat(strands, AUBURN, 0.45)))
 
 
 def waves(side):

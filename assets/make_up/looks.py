@@ -4,7 +4,7 @@ import math
 import random
 
 from kit import face, motifs
-from kit.draw import around, flat, glint, glow, gradient, line, place, solid
+from kit.draw import around, clipped, flat, glow, gradient, line, place, solid
 from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.palette import darker, lighter
 from kit.paths import oval, polar, star, symmetric, tapered
@@ -25,25 +25,24 @@ def _scatter(art, *spots):
 
 def _brow(colour, spine, widths, trim="", tufts=0):
     hairs = "".join(f"M{x} 12q4-16 18-26" for x in range(-44, 44, 8))
-    head = spine[0]
-    shape = tapered([(head[0] - 4, head[1] + 2), *spine], [widths[0] * 0.55, *widths])
+    shape = tapered(spine, widths)
     feathers = "".join(tapered([(x, 2 - i * 2), (x + 4, -9 - i * 1.6), (x + 14, -17 - i * 1.2)], [6, 4, 0])
                        for i, x in enumerate(range(-38, -38 + 11 * tufts, 11)))
-    paint = gradient(lighter(colour, 0.16), colour, darker(colour, 0.2), end=(1, 0))
-    return (flat(feathers, colour) + solid(shape, colour, 1.2, fill=paint, inside=line(hairs, darker(colour, 0.4), 1, 0.4))
-            + trim)
+    paint = gradient(lighter(colour, 0.16), colour, darker(colour, 0.2), start=(-40, 0), end=(50, 0), in_place=True)
+    return (flat(feathers + oval(*spine[0], widths[0] / 2), paint) + flat(shape, paint)
+            + clipped(line(hairs, darker(colour, 0.4), 1, 0.3), shape) + trim)
 
 
 BROWS = [
-    _brow("#7a3a20", [(-36, 2), (-8, -6), (22, -7), (50, 7)], [10, 10, 8, 0]),
-    _brow("#33222b", [(-36, 5), (-4, -5), (20, -15), (30, -12), (52, 6)], [14, 14, 12, 9, 0]),
+    _brow("#7a3a20", [(-34, -2), (-8, -10), (22, -8), (50, 8)], [9, 10, 8, 0]),
+    _brow("#33222b", [(-34, -2), (-4, -9), (20, -13), (32, -8), (52, 9)], [13, 14, 12, 9, 0]),
     _brow("#b9742e", [(-34, 4), (-16, -12), (12, -18), (36, -8), (50, 10)], [5, 6, 6, 4, 0]),
-    _brow("#55301f", [(-35, -2), (-4, -4), (28, -4), (50, 3)], [17, 17, 14, 1]),
+    _brow("#55301f", [(-31, -5), (-4, -7), (28, -4), (50, 6)], [17, 17, 14, 1]),
     _brow("#8f4a26", [(-36, 3), (-8, -4), (22, -6), (52, 5)], [12, 13, 11, 0], tufts=6),
-    _brow("#b8352b", [(-36, -2), (-18, 1), (8, -9), (28, -13), (52, 3)], [7, 10, 11, 8, 0]),
+    _brow("#b8352b", [(-36, -8), (-18, -4), (8, -11), (28, -11), (52, 6)], [7, 10, 11, 8, 0]),
     _brow("#d99a2b", [(-36, 3), (-8, -7), (22, -9), (50, 6)], [12, 13, 10, 0],
           place(_glitter(66, 9, 22), 0, -5) + motifs.sparkle(30, -16, 10)),
-    _brow(VIOLET, [(-36, 6), (-6, -2), (22, -6), (42, -10), (52, -22)], [10, 11, 9, 6, 0]),
+    _brow(VIOLET, [(-34, -2), (-8, -10), (20, -5), (42, -4), (53, -16)], [10, 11, 9, 6, 0]),
     _brow("#3c2a44", [(-36, 4), (-10, -6), (20, -9), (50, 6)], [7, 8, 7, 0],
           _scatter(motifs.gem(SKY), (-18, -15, 0.08), (-3, -20, 0.1), (13, -22, 0.12), (29, -18, 0.1))),
     _brow(PINK, [(-36, 3), (-12, -9), (16, -11), (42, 1)], [11, 12, 10, 3], place(motifs.heart(RED), 46, 2, 0.2, 20)),
@@ -147,13 +146,13 @@ IRISES = [
 # --- Blushes: the eye shadow that goes with each, and the cheek about its own middle.
 
 
-def _flush(colour, opacity=0.7, angle=0, size=(50, 36)):
-    return place(glow(0, 0, *size, colour, opacity), angle=angle)
+def _flush(colour, opacity=0.7):
+    return glow(0, 0, 50, 36, colour, opacity)
 
 
 BLUSHES = [
     ("#f58ab4", _flush("#ff5f8a", 0.8) + flat(oval(-10, -8, 5, 3), WHITE, 0.6)),
-    ("#f7a04e", _flush("#ff7a45", 0.75, -24, (58, 26)) + glint("M-14-8 16-20", 3, 0.5)),
+    ("#f7a04e", _flush("#ff7a45") + _scatter(flat(motifs.SPARKLE, WHITE), (10, -8, 0.22), (-10, 4, 0.13))),
     ("#b784e8", _flush("#f2609e") + line("M-18 8-11-8M-3 8 4-8M12 8 19-8", "#e23a7c", 3)),
     ("#c98a52", _flush("#f0855a") + _glitter(62, 32, 13, "#a85a30", 2.3)),
     ("#f2568c", _flush("#ff6f91") + _scatter(motifs.heart(), (4, 0, 0.3, 12), (-21, 10, 0.16, -14), (26, -16, 0.13))),

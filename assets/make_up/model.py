@@ -2,17 +2,17 @@
 
 from baker.skeletons import Animation, Bone, Skeleton, Slot
 from kit import face, motifs
-from kit.draw import both_sides, clipped, flat, glow, line, place, solid
+from kit.draw import both_sides, clipped, flat, glow, line, place, radial, solid
 from kit.palette import FAIR, PINK, TEAL, WHITE, darker, lighter
 from kit.paths import oval, symmetric
 
 from . import hair, looks
 
-SKIN = FAIR
+SKIN, SHADE = FAIR, "#f2b596"
 ORIGIN = (525, 773)
 EYES, SCALE = (539, 348), 1.12  # where the face's own units lie on the canvas
-CHEEK = (90, 72)
-HEAD = symmetric("M0-194C104-194 156-122 154-14C153 62 134 112 84 158Q38 197 0 197")
+CHEEK, MOUTH_Y = (90, 72), 120
+HEAD = symmetric("M0-194C104-194 156-122 154-14C153 62 136 110 86 154Q40 192 0 192")
 
 
 def _at(x, y):
@@ -31,7 +31,7 @@ def _family(first, stem, bone, items):
 
 def _body():
     chest = symmetric("M0 150L46 150C44 200 44 226 70 240Q110 256 150 264L150 350L0 350")
-    shade = flat("M-60 150H60V190Q0 244-60 190Z", face.skin_shadow(SKIN))
+    shade = flat("M-60 150H60V190Q0 244-60 190Z", SHADE)
     collarbones = both_sides(line("M16 262Q40 252 66 256", face.skin_line(SKIN), 2, 0.5))
     dots = "".join(flat(oval(x + y % 40, y, 3), WHITE, 0.5) for x in range(-240, 240, 40) for y in range(270, 400, 20))
     cloth = lighter(TEAL, 0.08)
@@ -49,12 +49,14 @@ def _body():
 
 
 def _head():
-    modelling = (hair.fringe_shadow() + glow(-10, -84, 70, 34, WHITE, 0.3) + glow(0, 172, 26, 12, WHITE, 0.35)
-                 + face.cheeks(opacity=0.16) + both_sides(glow(26, 2, 16, 40, face.skin_shadow(SKIN), 0.5))
-                 + glow(0, 86, 20, 8, face.skin_shadow(SKIN)) + glow(0, 66, 22, 16, "#ff9c8f", 0.3)
-                 + glow(0, 156, 26, 7, face.skin_shadow(SKIN)) + glow(-1, 36, 6, 28, WHITE, 0.45))
+    modelling = (hair.fringe_shadow() + glow(-10, -84, 70, 34, WHITE, 0.3) + glow(0, 169, 22, 9, WHITE, 0.35)
+                 + face.cheeks(opacity=0.22)
+                 + glow(0, 85, 18, 6, SHADE) + glow(0, 66, 22, 16, "#ff9c8f", 0.3)
+                 + glow(0, 154, 24, 6, SHADE) + glow(-1, 36, 6, 28, WHITE, 0.45))
+    paint = radial((0.6, SKIN), (1, "#fbc4a6"), centre=(0.5, 0.45), radius=0.6)
+    skin = solid(HEAD, SKIN, 3.2, fill=paint, edge=face.skin_line(SKIN))
     crease = face.on_both_eyes(line("M-34-20C-18-42 18-46 40-26", face.skin_line(SKIN), 1.8, 0.55))
-    return face.ears(SKIN) + face.head(SKIN, HEAD) + clipped(modelling, HEAD) + crease + face.nose(SKIN)
+    return face.ears(SKIN) + skin + clipped(modelling, HEAD) + crease + face.nose(SKIN)
 
 
 def _earring(side):
@@ -75,7 +77,7 @@ BONES = [
     Bone("eyes", _at(0, 9), "head"),
     Bone("lashes", _at(0, 9), "head"),
     Bone("brows", _at(0, face.BROW_Y), "head"),
-    Bone("mouth", _at(0, face.MOUTH_Y), "head"),
+    Bone("mouth", _at(0, MOUTH_Y), "head"),
     *(Bone(f"{name}_hair", _at(side * 140, -60), "head") for name, side in SIDES.items()),
     *(Bone(f"{name}_earring", _at(side * 158, 62), "head") for name, side in SIDES.items()),
 ]
@@ -94,7 +96,7 @@ def _slots():
     yield from _family("eye_brow", "eye_brow", "brows",
                        (face.on_both_eyes(place(brow, 0, face.BROW_Y - 5)) for brow in looks.BROWS))
     yield from _family("Lass1", "Lass", "lashes", map(face.on_both_eyes, looks.LASHES))
-    yield from _family("normal", "lip", "mouth", (place(lips, 0, face.MOUTH_Y) for lips in looks.LIPS))
+    yield from _family("normal", "lip", "mouth", (place(lips, 0, MOUTH_Y) for lips in looks.LIPS))
     yield _slot("fringe", "head", hair.fringe() + hair.flowers())
     yield from (_slot(f"{name}_earring", f"{name}_earring", _earring(side)) for name, side in SIDES.items())
 

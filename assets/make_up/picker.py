@@ -25,15 +25,15 @@ def _closed_eye(lashes):
 
 def _blush(shadow, cheek):
     lid = looks.eye_shadow(shadow) + _closed_eye(looks.LASHES[0])
-    return place(lid, -38, -10, 0.42) + place(cheek, 25, -12, 0.92)
+    return place(lid, -38, -3, 0.42) + place(cheek, 25, -9, 0.95)
 
 
 # File name, the x at which the game shows the family, and its items as they lie on their tiles.
 THUMBNAILS = [
-    ("Eyebrow_thumb{}n.png", 932, [place(brow, -6, -9, 1.12) for brow in looks.BROWS]),
+    ("Eyebrow_thumb{}n.png", 932, [place(brow, -7, -3, 1.12) for brow in looks.BROWS]),
     ("lips_Thumb{}n.png", 930, [place(lips, 0, -11, 1.04) for lips in looks.LIPS]),
-    ("Lass_thumb{}n.png", 939, [place(_eye(*looks.IRISES[0], lashes), -7, 7, 0.76) for lashes in looks.LASHES]),
-    ("Eye_ball_Thumb{}n.png", 939, [place(_eye(*iris, looks.LASHES[0]), -4, -3, 1.02) for iris in looks.IRISES]),
+    ("Lass_thumb{}n.png", 939, [place(_eye(*looks.IRISES[0], lashes), -7, 9, 0.8) for lashes in looks.LASHES]),
+    ("Eye_ball_Thumb{}n.png", 939, [place(_eye(*iris, looks.LASHES[0]), -4, 0, 0.92) for iris in looks.IRISES]),
     ("MAkeup_Thumb{}n.png", 930, [_blush(*blush) for blush in looks.BLUSHES]),
 ]
 

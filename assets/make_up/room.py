@@ -11,11 +11,11 @@ from . import cosmetics
 
 ROOM = Sheet(__file__, "room.svg")
 MIRROR_X = 539
-BULBS = [(253, 590), (253, 490), (253, 390), (257, 290), (293, 198), (361, 127), (450, 87)]
+BULBS = [(234, 580), (234, 484), (234, 388), (235, 292), (258, 198), (314, 118), (398, 68)]
 PROPS = [  # art, x, y of its foot, scale
-    (cosmetics.perfume(), 98, 450, 1),
-    (cosmetics.lipstick(RED, PINK), 168, 450, 0.62),
-    (cosmetics.lipstick(ORANGE, TEAL), 196, 450, 0.54),
+    (cosmetics.perfume(), 90, 450, 0.92),
+    (cosmetics.lipstick(RED, PINK), 158, 450, 0.62),
+    (cosmetics.lipstick(ORANGE, TEAL), 185, 450, 0.54),
     (cosmetics.brush_pot(), 52, 650, 1.1),
     (cosmetics.cream_jar(), 120, 644, 0.9),
     (cosmetics.bouquet(), 936, 646, 1.05),
@@ -30,7 +30,7 @@ def _bulb(x, y):
 
 def assets():
     bulbs = both_sides("".join(_bulb(*spot) for spot in BULBS), MIRROR_X)
-    glitter = "".join(motifs.sparkle(*spot) for spot in ((318, 262, 15), (736, 214, 12), (778, 340, 9)))
+    glitter = "".join(motifs.sparkle(*spot) for spot in ((286, 384, 13), (706, 126, 12), (796, 330, 14)))
     props = "".join(place(flat(oval(3, 0, 28, 4), PLUM, 0.12) + art, x, y, scale) for art, x, y, scale in PROPS)
     yield backdrop("bg_makeupn.png", ROOM["wall"] + glow(926, 336, 110) + ROOM["sconce"] + ROOM["mirror"] + bulbs
                    + glitter + ROOM["table"] + ROOM["shelf"] + faded(props, 0.92))
