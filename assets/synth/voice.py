@@ -55,7 +55,7 @@ def _retuned(speech, period, frequency_at):
     return voiced * tuned + (1 - voiced) * speech
 
 
-def speak(text, tune, pace=0.95, youth=1.06):
+def speak(text, tune, pace=0.95, youth=1.0):
     """`tune` has an entry for each vowel: its height in semitones, or (from, to). `youth` shrinks the throat."""
     samples, rate, vowels = _flite(text, pace / youth)
     if len(vowels) != len(tune):
