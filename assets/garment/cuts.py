@@ -1,0 +1,133 @@
+"""The shapes that a design is made up in: flat on the table, through the game's dots, or worn by the model."""
+
+import math
+from dataclasses import dataclass, replace
+
+from baker.files import game_table
+from baker.raster import CANVAS_HEIGHT
+from kit.draw import flat, place
+from kit.paths import curve_through, tapered
+
+_LEG_FOLDS = [[(1, 0.27), (0.8, 0.25), (0.55, 0.21)], [(1, 0.6), (0.75, 0.62), (0.45, 0.615)],
+              [(0, 0.84), (0.25, 0.865), (0.55, 0.87)]]
+_SHIRT_FOLDS = [[(0, 0.43), (0.14, 0.47), (0.3, 0.48)], [(0, 0.74), (0.2, 0.77), (0.42, 0.775)]]
+
+
+def _along(edge, share):
+    """The point at `share` of a polyline's length; beyond its ends it runs straight on."""
+    spans = list(zip(edge, edge[1:]))
+    left = share * sum(math.dist(*span) for span in spans)
+    for index, (start, end) in enumerate(spans):
+        length = math.dist(start, end)
+        if left <= length or index == len(spans) - 1:
+            return _between(start, end, left / length)
+        left -= length
+
+
+def _between(start, end, share):
+    return tuple(a + (b - a) * share for a, b in zip(start, end))
+
+
+def steps(first, last, count):
+    return [first + (last - first) * index / (count - 1) for index in range(count)]
+
+
+@dataclass
+class Panel:
+    """A leg, a sleeve or half a bodice. On it, u runs from the outer edge (0) to the inner (1) and v from the top
+    (0) to the hem (1), so that one design fits every shape. `unit` scales what has a size of its own."""
+
+    outer: list
+    inner: list
+    unit: float = 1
+
+    def at(self, u, v):
+        return _between(_along(self.outer, v), _along(self.inner, v), u)
+
+    def curve(self, *points, closed=False, corners=()):
+        return curve_through((self.at(*point) for point in points), closed, corners=corners)
+
+    def across(self, v):
+        return self.curve((-0.3, v), (0.5, v), (1.1, v))
+
+    def down(self, u, top=-0.05, bottom=1.05):
+        return self.curve(*((u, v) for v in steps(top, bottom, 8)))
+
+    def area(self, left, right, top, bottom):
+        rows = steps(top, bottom, 7)
+        points = [(left, v) for v in rows] + [(right, v) for v in reversed(rows)]
+        return self.curve(*points, closed=True, corners=(0, 6, 7, 13))
+
+    def put(self, art, u, v, size, angle=0):
+        """A motif, `size` units across on the table."""
+        return place(art, *self.at(u, v), size * self.unit / 100, angle)
+
+
+@dataclass
+class Cut:
+    pieces: list  # outlines, back to front: two legs or one shirt
+    panels: list  # left and right in the picture
+    sleeves: list = ()
+    neckline: list = ()
+    hemline: list = ()
+
+    @property
+    def unit(self):
+        return self.panels[0].unit
+
+    def only(self, piece):
+        """The cut with just the panels that lie on one of its pieces."""
+        return replace(self, panels=[self.panels[piece]]) if len(self.pieces) > 1 else self
+
+    def creases(self, colour):
+        folds = _SHIRT_FOLDS if self.sleeves else _LEG_FOLDS
+        return "".join(flat(tapered([panel.at(*point) for point in fold], [0, 3.5 * self.unit, 0]), colour, 0.24)
+                       for panel in self.panels for fold in folds)
+
+
+def legs(*sides, unit=1):
+    """Trousers. Each side gives its outer edge, its inner edge (whose second point is the crotch), and the points
+    on its waist and its hem that lie between the two."""
+    pieces = []
+    for outer, inner, waist, hem in sides:
+        points = [*outer, *hem, *reversed(inner), *waist]
+        inner_hem, inner_top = len(outer) + len(hem), len(points) - len(waist) - 1
+        pieces.append(curve_through(points, corners=(0, len(outer) - 1, inner_hem, inner_top - 1, inner_top)))
+    return Cut(pieces, [Panel(outer, inner, unit) for outer, inner, _, _ in sides])
+
+
+def _dots(table):
+    """Looks dots up by their numbers."""
+    layout = game_table("activities/fashion/garment/dot_layouts.hpp", table)
+    return lambda *numbers: [(layout[n - 1][0], CANVAS_HEIGHT - layout[n - 1][1]) for n in numbers]
+
+
+def _trousers():
+    dots = _dots("kTrousersDots")
+    return legs((dots(6, 5, 4, 3, 2, 1), dots(7, 17, 18, 19, 20), [], []),
+                (dots(8, 9, 10, 11, 12, 13), dots(7, 17, 16, 15, 14), [], []))
+
+
+def _shorts():
+    dots, navel = _dots("kShortsDots"), [(386, 234)]
+    return legs((dots(5, 4, 3, 2, 1), navel + dots(17, 18, 19, 20), dots(6), [(292, 603)]),
+                (dots(8, 9, 10, 11, 12), navel + dots(17, 16, 15, 14), dots(7), dots(13)), unit=1.5)
+
+
+def _palazzo():
+    dots = _dots("kPalazzoDots")
+    return legs((dots(5, 4, 3, 2, 1), dots(6, 15, 16, 17, 18), [], dots(19)),
+                (dots(7, 8, 9, 10, 11), dots(6, 15, 14, 13, 12), [], [(478, 672)]))
+
+
+def _t_shirt():
+    dots, middle = _dots("kTShirtDots"), [(386, 225), (382, 400), (364, 606)]
+    return Cut([curve_through(dots(*range(1, 20)), corners=(0, 3, 4, 6, 8, 10, 11, 13))],
+               [Panel([(250, 225), *dots(4, 3, 2, 1)], middle, 1.4),
+                Panel([(526, 225), *dots(12, 13, 14)], middle, 1.4)],
+               [Panel([(284, 230), *dots(6, 5)], [(262, 372), *dots(4)], 1.4),
+                Panel([(500, 230), *dots(10, 11)], [(506, 378), *dots(12)], 1.4)],
+               neckline=dots(7, 8, 9), hemline=dots(1, 19, 18, 17, 16, 15, 14))
+
+
+TROUSERS, SHORTS, PALAZZO, T_SHIRT = _trousers(), _shorts(), _palazzo(), _t_shirt()
