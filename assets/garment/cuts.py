@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 
 from baker.files import game_table
 from baker.raster import CANVAS_HEIGHT
-from kit.draw import flat, place
+from kit.draw import flat, line, place
 from kit.paths import curve_through, tapered
 
 _LEG_FOLDS = [[(1, 0.27), (0.8, 0.25), (0.55, 0.21)], [(1, 0.6), (0.75, 0.62), (0.45, 0.615)],
@@ -79,6 +79,26 @@ class Cut:
         """The cut with just the panels that lie on one of its pieces."""
         return replace(self, panels=[self.panels[piece]]) if len(self.pieces) > 1 else self
 
+    def full_width(self):
+        """A shirt as one panel from side to side, so that a band has no seam in its middle."""
+        if not self.sleeves:
+            return self
+        return replace(self, panels=[Panel(self.panels[0].outer, self.panels[1].outer, self.unit)])
+
+    def cuffs(self):
+        """The last 50 units of each sleeve, as panels whose rows lie parallel to its opening."""
+        def cuff(top, bottom):
+            reach = math.copysign(50 * self.unit / math.dist(top, bottom), top[0] - self.neckline[1][0])
+            back = (top[1] - bottom[1]) * reach, (bottom[0] - top[0]) * reach
+            return Panel(*([(x + back[0], y + back[1]), (x, y)] for x, y in (top, bottom)), self.unit)
+
+        return [cuff(sleeve.outer[-1], sleeve.inner[-1]) for sleeve in self.sleeves]
+
+    def seams(self, colour):
+        """Where the sleeves are set in."""
+        return "".join(line(sleeve.curve((-0.1, 0), (0.5, 0), (1, 0), (1, 1), corners=(2,)), colour, 1.3 * self.unit)
+                       for sleeve in self.sleeves)
+
     def creases(self, colour):
         folds = _SHIRT_FOLDS if self.sleeves else _LEG_FOLDS
         return "".join(flat(tapered([panel.at(*point) for point in fold], [0, 3.5 * self.unit, 0]), colour, 0.24)
@@ -125,8 +145,8 @@ def _t_shirt():
     return Cut([curve_through(dots(*range(1, 20)), corners=(0, 3, 4, 6, 8, 10, 11, 13))],
                [Panel([(250, 225), *dots(4, 3, 2, 1)], middle, 1.4),
                 Panel([(526, 225), *dots(12, 13, 14)], middle, 1.4)],
-               [Panel([(284, 230), *dots(6, 5)], [(262, 372), *dots(4)], 1.4),
-                Panel([(500, 230), *dots(10, 11)], [(506, 378), *dots(12)], 1.4)],
+               [Panel([(284, 230), *dots(6, 5)], [(276, 338), *dots(4)], 1.4),
+                Panel([(500, 230), *dots(10, 11)], [(498, 350), *dots(12)], 1.4)],
                neckline=dots(7, 8, 9), hemline=dots(1, 19, 18, 17, 16, 15, 14))
 
 

@@ -3,14 +3,14 @@
 from dataclasses import dataclass
 
 from kit import motifs
-from kit.draw import flat, gradient, line, solid, tiles
+from kit.draw import flat, gradient, solid, tiles
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW,
                          darker, lighter)
 
 from . import emblems, fabrics
 from .trims import (BUCKLE, appliques, band, bands, belt, button, centred, chevrons, collar, flap_pockets, hem_band,
-                    hip_pockets, lacing, neckband, necklet, on_side, on_sleeves, pleats, row_of, scallops, stripes,
-                    topstitching, vine, waistband)
+                    hip_pockets, lacing, neckband, necklet, on_cuffs, on_side, on_sleeves, pleats, row_of, scallops,
+                    stripes, topstitching, vine, waistband)
 
 DENIM, NAVY, LEATHER, CORAL, LIME, ORCHID = "#3673d6", "#2c40a8", "#a85d2c", "#ff6b6b", "#8ccb32", "#bb4fd9"
 RAINBOW = [RED, ORANGE, YELLOW, GREEN, SKY]
@@ -38,7 +38,7 @@ class Design:
         own = cut.only(index)
         inside = flat(outline, self._print(unit)) if self.fabric else ""
         inside += "".join(trim(own) for trim in self.trims) + own.creases(darker(self.colour, 0.6))
-        inside += "".join(line(sleeve.across(0), darker(self.colour, 0.38), unit, 0.5) for sleeve in cut.sleeves)
+        inside += cut.seams(darker(self.colour, 0.3))
         paint = gradient(lighter(self.colour, 0.18), self.colour)
         return solid(outline, self.colour, 1.4 + 1.3 * unit, fill=paint, inside=inside, depth=8 * unit)
 
@@ -48,7 +48,7 @@ class Design:
 
 
 def _sleeve_cuffs(colour):
-    return on_sleeves(band(colour, 0.85, 1.3))
+    return on_cuffs(band(colour, 0.72, 1.3))
 
 
 def _sleeves(colour):
@@ -126,7 +126,7 @@ T_SHIRTS = [
     Design(BLUE, None, [bands([WHITE, None] * 5, 0.45, 0.98), _sleeve_cuffs(RED), hem_band(RED)],
            [collar(WHITE, pointed=True), centred(emblems.anchor(), 56, 0.66)]),
     Design(PINK, fabrics.spots(),
-           [on_sleeves(scallops(WHITE, 0.74, 0.97)), band(PLUM, 0.68, 0.76), neckband(WHITE)],
+           [on_cuffs(scallops(WHITE, 0.5, 0.95)), band(PLUM, 0.68, 0.76), neckband(WHITE)],
            [centred(motifs.bow(PLUM), 62, 0.74)]),
     Design(TEAL, None, [chevrons([WHITE, YELLOW, ORANGE, PINK], 0.4, 0.06, 0.16), _sleeves(ORANGE),
                         _sleeve_cuffs(YELLOW), neckband(YELLOW)]),
@@ -135,14 +135,14 @@ T_SHIRTS = [
     Design(RED, fabrics.gingham(),
            [stripes([RED], 0.9, 1.01, 0), flap_pockets(RED, 0.52, 0.2, 0.22, 0.68), _sleeve_cuffs(RED)],
            [centred(button(WHITE), 11, 0.22, 0.38, 0.54, 0.7, 0.86), collar(RED, pointed=True)]),
-    Design(GREEN, None, [_sleeves(WHITE), on_sleeves(bands([GREEN, None, GOLD], 0.6, 0.9)), neckband(GOLD),
-                         stripes([WHITE], -0.2, 0.16, 0.45), hem_band(GOLD)], [centred(emblems.sun(), 84, 0.64)]),
+    Design(GREEN, None, [_sleeves(WHITE), on_cuffs(bands([GREEN, None, GOLD], 0.35, 0.85)), neckband(GOLD),
+                         hem_band(GOLD)], [centred(emblems.sun(), 84, 0.64)]),
     Design("#35b4f0", fabrics.sprinkled(motifs.flower(WHITE), 17, 48),
-           [on_sleeves(scallops(ROSE, 0.62, 0.97, eyelets=False)), scallops(ROSE, 0.76, 0.92, eyelets=False),
+           [on_cuffs(scallops(ROSE, 0.35, 0.95, eyelets=False)), scallops(ROSE, 0.76, 0.92, eyelets=False),
             scallops(WHITE, 0.68, 0.81, eyelets=False)], [necklet(motifs.flower(ROSE), 21, 5)]),
     Design(ORANGE, None, [bands(RAINBOW[2:] + [VIOLET], 0.78, 1.02), _sleeve_cuffs(VIOLET), neckband(VIOLET)],
            [centred(emblems.kitten(CREAM), 76, 0.59)]),
     Design(ORCHID, None,
            [band(PLUM, 0.52, 1.1), on_side(0, lacing(ROSE, 0.57, 0.88, 0.78, 1.22, 3)),
-            scallops(WHITE, 0.47, 0.54, 5), on_sleeves(scallops(WHITE, 0.78, 0.97)), neckband(WHITE)]),
+            scallops(WHITE, 0.47, 0.54, 5), on_cuffs(scallops(WHITE, 0.5, 0.95)), neckband(WHITE)]),
 ]

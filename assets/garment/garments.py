@@ -101,10 +101,10 @@ def _category_card(family):
     if family.members[0][1].sleeves:
         shown = place(fit(back, 205, 205), -22, -112, angle=-9) + place(fit(front, 240, 240), 8, 92, angle=6)
     else:
-        shown = place(fit(back, 200, 350), -50, -22, angle=7) + place(fit(front, 230, 400), 36, 18, angle=-2)
+        shown = place(fit(back, 180, 350), -40, -22, angle=7) + place(fit(front, 206, 400), 26, 18, angle=-2)
     sparkles = "".join(motifs.sparkle(x, y, r, GOLD) for x, y, r in ((108, -205, 15), (-112, 205, 12), (-110, -216, 8)))
     return (_board(CARD, family.colour) + glow(0, 0, 140, 230, WHITE) + sparkles + shown
-            + place(props.spool(family.colour), 0, -236, 0.52, 72))
+            + place(props.spool(family.colour), 0, -226, 0.46, 72))
 
 
 def assets():

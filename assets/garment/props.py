@@ -39,7 +39,8 @@ def bolt(colour, fabric):
     """A roll of cloth, standing 200 high."""
     roll = "M-22-192V-6Q0 6 22-6V-192Z"
     return (solid(roll, colour, 2.5, inside=flat(roll, tiles(*fabric)), depth=6)
-            + solid(oval(0, -192, 22, 9), colour, 2.5) + line("M-14-192a14 5 0 1 1 20 4a8 3 0 1 1 0-6", darker(colour), 2))
+            + solid(oval(0, -192, 22, 9), colour, 2.5)
+            + line("M-14-192a14 5 0 1 1 20 4a8 3 0 1 1 0-6", darker(colour), 2))
 
 
 def folded_cloth(colour, fabric):
@@ -62,7 +63,7 @@ def dress_form(colour, fabric, sash):
     bust = solid(symmetric("M0-398L14-398L16-380Q34-370 54-364Q62-340 44-318L0-318"), "#f3d9b8", 2.5, depth=5)
     bodice = symmetric("M0-338Q24-362 49-342C52-316 34-296 32-268L0-268")
     skirt = symmetric("M0-270L32-270C62-240 82-180 92-124Q72-106 50-118Q26-100 0-112")
-    folds = both_sides(line("M14-262Q40-190 50-118", darker(colour), 2, 0.6)) + line("M0-262V-112", darker(colour), 2, 0.6)
+    folds = line("M14-262Q40-190 50-118M-14-262Q-40-190-50-118M0-262V-112", darker(colour), 2, 0.6)
     dress = "".join(solid(d, colour, 2.5, inside=flat(d, tiles(*fabric)) + extra, depth=7)
                     for d, extra in ((skirt, folds), (bodice, "")))
     waist = solid(rounded(-35, -279, 70, 16, 5), sash, 2.5) + place(motifs.bow(sash), 14, -266, 0.46)

@@ -46,11 +46,14 @@ def _sketch(design, shape):
 
 def _atelier():
     return (ROOMS["atelier"] + place(ROOMS["window"], 512, 450, 1.1) + glow(512, 330, 330, 300, opacity=0.35)
-            + place(_shelf_of_spools(5), 880, 128) + place(_sketch(designs.T_SHIRTS[2], cuts.T_SHIRT), 300, 260, angle=-6)
+            + place(_shelf_of_spools(5), 880, 160)
+            + place(_sketch(designs.T_SHIRTS[2], cuts.T_SHIRT), 300, 260, angle=-6)
             + place(_sketch(designs.PALAZZOS[0], cuts.PALAZZO), 728, 250, angle=5)
             + place(props.shelf(190) + place(_pile_of_cloth(3), -28) + place(props.button_jar(), 62, 0, 0.8), 890, 330)
-            + place(props.dress_form(*CLOTHS[0], PASTELS[2]), 140, 712, 1.15) + place(_basket_of_bolts(), 890, 716, 1.15)
-            + place(props.bunting(512, PASTELS + PASTELS[:3]), 0, 0) + place(props.bunting(512, PASTELS[3:] + PASTELS), 512)
+            + place(props.dress_form(*CLOTHS[0], PASTELS[2]), 140, 712, 1.15)
+            + place(_basket_of_bolts(), 890, 716, 1.15)
+            + place(props.bunting(512, PASTELS + PASTELS[:3]))
+            + place(props.bunting(512, PASTELS[3:] + PASTELS), 512)
             + _haze(0.16))
 
 
@@ -60,7 +63,8 @@ def _cutting_table():
     return (ROOMS["cutting-table"] + props.tape_measure("M-20 560C120 520 130 660 60 670S0 600 90 720Q120 760 110 790")
             + props.tape_measure("M640-20C700 90 800 10 880 50S990 130 1050 70")
             + line("M62 330C20 380 120 400 70 436", PASTELS[2], 2.5) + place(props.spool(PASTELS[2]), 66, 300, 0.8, -24)
-            + place(props.spool(PASTELS[0]), 330, 54, 0.7, 78) + line("M340 74C400 110 420 20 392 50S440 90 470 72", ROSE, 2.5)
+            + place(props.spool(PASTELS[0]), 330, 54, 0.7, 78)
+            + line("M340 74C400 110 420 20 392 50S440 90 470 72", ROSE, 2.5)
             + "".join(place(button(PASTELS[colour]), x, y, scale, x) for x, y, colour, scale in buttons)
             + place(props.pincushion(), 950, 724, 0.85) + place(props.pin(SKY), 800, 420, angle=24)
             + place(props.pin(PINK), 826, 560, angle=-50) + _haze(0.1))
@@ -89,9 +93,10 @@ def _showroom():
     lamps = [polar(170, angle, (480, 250)) for angle in range(-90, 91, 20)]
     lamps += [(x, y) for x in (310, 650) for y in range(312, 600, 62)]
     bulbs = "".join(glow(x, y, 26) + solid(oval(x, y, 8), GOLD, 2, fill="#fffbe6") for x, y in lamps)
-    sparkles = "".join(motifs.sparkle(*star) for star in ((250, 190, 16), (720, 150, 20), (800, 230, 11), (366, 300, 12)))
+    sparkles = "".join(motifs.sparkle(*star) for star in ((250, 190, 16), (720, 150, 20), (800, 230, 11)))
     return (ROOMS["showroom"] + bulbs + both_sides(ROOMS["drape"], 512) + place(_clothes_rail(), 836, 664)
-            + place(props.dress_form(*CLOTHS[2], lighter(YELLOW)), 176, 690) + ROOMS["spotlights"] + sparkles + _haze(0.14))
+            + place(props.dress_form(*CLOTHS[2], lighter(YELLOW)), 176, 690)
+            + ROOMS["spotlights"] + sparkles + _haze(0.14))
 
 
 def assets():

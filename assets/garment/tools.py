@@ -31,14 +31,15 @@ def scissors(opening):
     bow = "M-6 12H6L9 26C34 24 38 66 14 66C-8 66-6 44-6 12ZM14 36C2 36 4 56 15 56C26 56 25 36 14 36Z"
     half = blade + solid(bow, PINK, 2.5) + glint("M-1 18V34", 2.5)
     pair = place(half, scale=(-1, 1), angle=opening) + place(half, angle=-opening)
-    return place(pair + motifs.gold(oval(0, 4, 5), 2), angle=-45, scale=0.98)
+    return place(pair + motifs.gold(oval(0, 4, 5), 2), angle=-45, scale=0.92)
 
 
 def _palette():
     board = "M-4-42C34-46 54-18 48 8C44 26 26 14 18 22C12 30 22 42 2 44C-30 46-50 24-48-4C-46-26-28-40-4-42Z"
     blobs = ((-26, 14, BLUE), (-28, -12, GREEN), (-6, -26, YELLOW), (20, -22, RED), (-6, 28, VIOLET))
     return (solid(board, "#eec48c", 3, depth=4) + solid(oval(27, 1, 7), "#eec48c", 2.5, fill=WHITE)
-            + "".join(solid(oval(x, y, 10), colour, 2) + flat(oval(x - 3, y - 3, 2.6), WHITE) for x, y, colour in blobs))
+            + "".join(solid(oval(x, y, 10), colour, 2) + flat(oval(x - 3, y - 3, 2.6), WHITE)
+                      for x, y, colour in blobs))
 
 
 def _sticker_heap():

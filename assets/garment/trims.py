@@ -3,14 +3,14 @@
 from dataclasses import replace
 
 from kit import motifs
-from kit.draw import flat, line, place, solid
+from kit.draw import clipped, flat, line, place, solid
 from kit.palette import GREEN, WHITE, darker, lighter
 from kit.paths import curve_through, oval, tapered
 
 from .cuts import steps
 
 THREAD = "#ffd98a"
-_PAST_OUTER, _PAST_INNER = -0.35, 1.0  # a trim runs past the outer edge and is cut off there
+_PAST_OUTER = -0.35  # a trim runs past the outer edge and is cut off there
 
 
 def _on_each_panel(draw):
@@ -19,7 +19,15 @@ def _on_each_panel(draw):
 
 
 def on_sleeves(trim):
-    return lambda cut: trim(replace(cut, panels=cut.sleeves))
+    return lambda cut: trim(replace(cut, panels=cut.sleeves, sleeves=()))
+
+
+def on_cuffs(trim):
+    def draw(cut):
+        return "".join(clipped(trim(replace(cut, panels=[cuff], sleeves=())), sleeve.area(_PAST_OUTER, 1.02, 0, 1.3))
+                       for cuff, sleeve in zip(cut.cuffs(), cut.sleeves))
+
+    return draw
 
 
 def on_side(side, trim):
@@ -40,10 +48,12 @@ def button(colour):
             + flat(holes, darker(colour, 0.6)))
 
 
-@_on_each_panel
-def band(panel, colour, top, bottom, thread=None):
-    seams = _stitches(panel, panel.across((top + bottom) / 2), thread) if thread else ""
-    return _patch(panel, panel.area(_PAST_OUTER, _PAST_INNER + 0.12, top, bottom), colour) + seams
+def band(colour, top, bottom, thread=None):
+    def draw(panel):
+        seam = _stitches(panel, panel.across((top + bottom) / 2), thread) if thread else ""
+        return _patch(panel, panel.area(_PAST_OUTER, 1.12, top, bottom), colour) + seam
+
+    return lambda cut: "".join(map(draw, cut.full_width().panels))
 
 
 def waistband(colour, depth=0.055):
