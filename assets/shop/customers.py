@@ -1,0 +1,187 @@
+"""The four children who come for ice cream. Each is drawn about the point between the eyes, at the size of kit.face."""
+
+from collections import namedtuple
+
+from baker import cut
+from kit import face, motifs
+from kit.draw import both_sides, clipped, flat, glint, line, place, rod, solid, tiles
+from kit.palette import (BLUE, CREAM, DEEP, FAIR, GREEN, INK, ORANGE, PEACH, PINK, RED, TAN, TEAL, VIOLET,
+                         WHITE, YELLOW, darker, lighter)
+from kit.paths import oval, polar, rounded, symmetric, tapered
+
+SCALE, EYE_LEVEL = 0.47, 246  # on the canvas
+HEAD = symmetric("M0-194C108-194 158-120 157-10C160 90 104 166 0 168")
+TORSO = symmetric("M0 196L48 192C84 204 122 212 134 262L128 620L0 620")
+LINE = 5.5
+
+# The layers, from the back: `behind`, `body`, the face, `hair`.
+Child = namedtuple("Child", "skin iris brow long_lashes mouth behind body hair")
+
+
+def flesh(d, skin):
+    return solid(d, skin, LINE, fill=skin, depth=7, edge=face.skin_line(skin))
+
+
+def neck(skin, neckline="Q0 262-50 196"):
+    return solid(f"M-42 130H42Q40 180 50 196{neckline}Q-40 180-42 130Z", skin, LINE, fill=face.skin_shadow(skin),
+                 edge=face.skin_line(skin))
+
+
+def open_hand(skin):
+    """From the wrist upward."""
+    return flesh("M-22 8C-36-10-40-30-42-44L-56-84C-60-102-40-106-35-90L-25-62-30-110C-30-128-8-128-7-110L-3-68 4-112"
+                 "C8-128 28-124 26-106L19-60 25-40 44-58C58-68 70-52 58-40 44-22 38-4 22 8Z", skin)
+
+
+def fist(skin):
+    fingers = line("M2-52H32M4-36H35M4-20H32", face.skin_line(skin), 4)
+    return (flesh("M-22 8C-40-14-40-50-24-64-4-76 28-72 33-56 40-36 38-10 22 8Z", skin) + fingers
+            + flesh("M-30-36C-32-66-6-84 8-72 14-62-4-54-8-36", skin))
+
+
+def raised_arm(skin, sleeve, hand, long=False):
+    """On the left of the picture, bent up from the elbow."""
+    arm = tapered([(-104, 250), (-170, 312), (-216, 312), (-240, 250), (-250, 186)], [66, 62, 62, 54, 46])
+    wrist = place(hand, -250, 186, angle=-10)
+    if long:
+        return wrist + solid(arm, sleeve, LINE, depth=9) + rod("M-272 194-228 186", lighter(sleeve), 16, 4)
+    return flesh(arm, skin) + wrist + solid("M-92 206C-136 212-166 244-190 276Q-176 318-138 330L-100 296Z", sleeve,
+                                            LINE, depth=8)
+
+
+def hanging_arm(skin, sleeve, long=False):
+    arm = tapered([(118, 250), (156, 350), (166, 460), (160, 560)], [66, 62, 56, 48])
+    short = solid("M92 206C140 212 166 256 180 310Q152 336 114 330Z", sleeve, LINE, depth=8)
+    return solid(arm, sleeve, LINE, depth=9) if long else flesh(arm, skin) + short
+
+
+def small_smile(skin):
+    return line("M-38 120Q0 154 38 120M-44 122-34 114M44 122 34 114", darker(face.skin_line(skin), 0.3), 6)
+
+
+def curls(x, y, radius, count):
+    rim = [polar(radius, 360 * index / count, (x, y)) for index in range(count + 1)]
+    bulge = radius * 3.6 / count
+    return ("M{:.1f} {:.1f}".format(*rim[0]) + "".join(f"A{bulge} {bulge} 0 0 1 {x:.1f} {y:.1f}" for x, y in rim[1:])
+            + "Z")
+
+
+def boy_in_cap():
+    skin, hair = PEACH, "#7a4222"
+    stripes = flat(rounded(-150, 190, 300, 440), tiles(flat(rounded(0, 0, 10, 24), BLUE), 10, 54))
+    body = (hanging_arm(skin, BLUE) + raised_arm(skin, BLUE, open_hand(skin))
+            + solid(TORSO, BLUE, LINE, fill=WHITE, inside=stripes, depth=12) + neck(skin)
+            + rod("M-52 196Q0 264 52 196", RED, 12, 4))
+    fringe = solid("M-156 14C-180-40-176-100-150-130H150C176-100 180-40 156 14Q142-20 136-66 116-70 100-92 84-72 50-70"
+                   " 60-84 56-96 20-66-24-72-8-84-6-98-50-70-96-76-86-86-84-96-110-72-136-66-142-20-156 14Z", hair,
+                   LINE, depth=7)
+    seams = line("M0-250Q-84-214-92-120M0-250Q84-214 92-120", darker(RED), 4)
+    cap = (solid(oval(0, -250, 18, 12), YELLOW, LINE)
+           + solid("M-166-104C-166-210-84-250 0-250S166-210 166-104Q0-150-166-104Z", RED, LINE, inside=seams, depth=12)
+           + solid("M-168-106C-100-164 60-166 166-112 120-96 40-122-40-112S-190-70-214-84Q-200-98-168-106Z", YELLOW,
+                   LINE, depth=6)
+           + place(motifs.star(WHITE), 0, -196, 0.66))
+    return Child(skin, "#3f8fd8", hair, False, face.grin(skin), "", body, fringe + cap)
+
+
+def girl_with_balloon():
+    skin, hair = DEEP, "#3d2230"
+    coils = line("M112-210q14-22 36-10M160-226q24-4 30 18M178-170q22 4 18 28", lighter(hair, 0.25), 6)
+    puff = solid(curls(146, -176, 76, 11), hair, LINE, fill=lighter(hair, 0.08), inside=coils, depth=9)
+    dots = flat(TORSO, tiles(flat(oval(14, 14, 7) + oval(42, 42, 7), WHITE), 56, 56))
+    collar = both_sides(solid("M0 230Q34 220 50 190 84 196 88 216C76 268 14 276 0 230Z", WHITE, LINE, edge="#d9a23a"))
+    balloon = (line("M-254 150Q-274 40-286-70", WHITE, 4) + solid("M-298-58-286-80-272-60Z", PINK, 4)
+               + place(motifs.heart(PINK), -290, -146, 1.55, -8))
+    body = (balloon + hanging_arm(skin, YELLOW) + raised_arm(skin, YELLOW, fist(skin))
+            + solid(TORSO, YELLOW, LINE, inside=dots, depth=12) + neck(skin) + collar)
+    top = solid(symmetric("M0-208C116-208 176-130 158 0C146-40 140-84 100-108C60-124 20-122 0-142"), hair, LINE,
+                fill=lighter(hair, 0.08), depth=7)
+    shine = both_sides(line("M30-170Q80-166 116-132M0-204V-146", lighter(hair, 0.25), 5))
+    bows = both_sides(place(motifs.bow(TEAL), 112, -160, 0.9, 38) + motifs.gold(oval(160, 72, 10)))
+    return Child(skin, "#a5642c", INK, True, face.grin(skin), both_sides(puff), body, top + shine + bows)
+
+
+def glasses():
+    lens = flat(oval(74, 4, 60, 56), WHITE, 0.12) + rod(oval(74, 4, 60, 56) + "M134-6 156-14", PINK, 7, 3)
+    return rod("M-14-4Q0-14 14-4", PINK, 7, 3) + both_sides(lens)
+
+
+def girl_with_braids():
+    skin, hair = FAIR, "#e8762c"
+    links = "".join(solid(oval(x, y, size, size * 1.05), hair, LINE, depth=7)
+                    + line(f"M{x - size * 0.6} {y - 8}q{size * 0.5} 26 {size * 1.2} 10", darker(hair), 4)
+                    for x, y, size in ((132, 262, 27), (138, 218, 31), (144, 170, 34), (146, 118, 36)))
+    braid = (solid("M130 284C100 320 112 352 128 368 130 352 138 350 144 358 162 330 156 306 130 284Z", hair, LINE)
+             + links
+             + place(motifs.bow(VIOLET), 130, 292, 0.7))
+    bib = (both_sides(rod("M66 206 58 300", TEAL, 22, LINE))
+           + solid("M-80 290H80L90 400H128V620H-128V400H-90Z", TEAL, LINE, depth=9)
+           + both_sides(motifs.gold(oval(58, 308, 11))) + place(motifs.flower(WHITE), 0, 346, 0.6))
+    sleeve = lighter(VIOLET, 0.4)
+    pinwheel = rod("M-246 190-276 0", CREAM, 8, 3) + place("".join(
+        place(solid("M0 0 0-84C40-76 52-30 0 0Z", colour, 4, depth=5), angle=72 * n)
+        for n, colour in enumerate((PINK, YELLOW, TEAL, VIOLET, GREEN))) + motifs.gold(oval(0, 0, 11)), -278, -10)
+    body = (pinwheel + hanging_arm(skin, sleeve) + raised_arm(skin, sleeve, fist(skin))
+            + solid(TORSO, sleeve, LINE, depth=12) + neck(skin) + bib + both_sides(braid))
+    behind = solid(symmetric("M0-214C130-214 196-120 182 20Q176 90 140 120L0 120"), darker(hair, 0.12), LINE)
+    locks = line("M-20-196Q-70-160-84-104M14-196Q10-150-6-110M50-190Q84-150 84-108", darker(hair), 4)
+    fringe = solid("M0-214C124-214 186-124 164 10Q140-30 132-92 100-80 62-84L52-112 42-84Q-10-78-50-84L-58-108-70-84"
+                   "Q-104-82-132-92-140-30-164 10C-186-124-124-214 0-214Z", hair, LINE, inside=locks, depth=8)
+    freckles = both_sides(flat(oval(74, 58, 3.5) + oval(96, 66, 3.5) + oval(112, 54, 3.5) + oval(80, 78, 3), "#cf7f4e"))
+    crown = fringe + glint("M-116-140Q-92-180-50-190", 9, 0.45) + place(motifs.flower(WHITE), 116, -140, 0.8)
+    return Child(skin, GREEN, darker(hair), True, small_smile(skin), behind, body, freckles + crown)
+
+
+def boy_in_dragon_hood():
+    skin, hair, fleece = TAN, "#2e2438", "#58c05c"
+    spikes = "".join(place(solid("M-30-222Q-16-272 0-284 16-272 30-222Z", ORANGE, LINE, depth=5), angle=angle)
+                     for angle in (-34, 0, 34))
+    hood = (spikes + solid(symmetric("M0-240C130-240 204-140 202 0C200 130 120 216 0 222"), fleece, LINE, depth=14)
+            + flat(oval(0, 10, 178, 184), darker(fleece, 0.45)))
+    coin = place(motifs.coin(), -262, 92, 0.95)
+    body = (coin + hanging_arm(skin, fleece, long=True) + raised_arm(skin, fleece, fist(skin), long=True)
+            + solid(TORSO, fleece, LINE, inside=solid(oval(0, 420, 84, 140), "#fff0a8", 4), depth=12) + hood
+            + both_sides(rod("M36 214Q46 250 38 286", WHITE, 7, 3) + solid(oval(38, 292, 10), ORANGE, 4)))
+    fringe = solid("M-156-10C-176-120-100-190 0-190S176-120 156-10Q140-50 128-90 104-92 84-112 60-84 20-82 30-96 28-110"
+                   "-10-78-60-84-46-96-44-110-84-88-128-90-140-50-156-10Z", hair, LINE, fill=lighter(hair, 0.1))
+    teeth = "".join(place(solid("M-17-172 0-138 17-172Z", WHITE, 4), angle=angle) for angle in range(-48, 49, 16))
+    brim = solid("M-176-60C-170-170-90-216 0-216S170-170 176-60C140-140 80-166 0-166S-140-140-176-60Z", fleece, LINE,
+                 depth=6)
+    dragon_eye = (solid(oval(72, -202, 27), WHITE, LINE, fill=WHITE, edge=darker(fleece, 0.4))
+                  + flat(oval(68, -200, 13), INK))
+    crown = fringe + teeth + brim + both_sides(dragon_eye + flat(oval(64, -205, 4), WHITE))
+    return Child(skin, "#7a4a26", hair, False, face.grin(skin), "", body, crown)
+
+
+def figure(child, beaming=False):
+    skin = child.skin
+    if beaming:
+        eyes = face.on_both_eyes(flat("M-42 20C-30-26 30-26 44 18 24-8-22-8-42 20Z", INK)
+                                 + line("M-42 20C-24-16 26-16 44 18", INK, 4))
+    else:
+        eyes = place(face.eyes(child.iris, skin, child.long_lashes), 0, 8, (0.98, 1.24))
+    features = (face.ears(skin) + face.head(skin, HEAD) + face.cheeks(opacity=0.6) + eyes
+                + place(face.brows(child.brow), 0, -8, (0.92, 0.9)) + place(face.nose(skin), 0, -16)
+                + place(child.mouth, 0, -22))
+    return child.behind + child.body + features + child.hair
+
+
+def at_stall(art, x):
+    return place(art, x, EYE_LEVEL, SCALE)
+
+
+def assets():
+    size, overlay = (360, 700), (230, 290)
+    eye_band = rounded(-146, -48, 292, 104, 30)
+
+    def child_and_smile(names, child, stands_at, overlay_at):
+        yield cut(names[0], at_stall(figure(child), stands_at[0]), stands_at, size)
+        yield cut(names[1], at_stall(clipped(figure(child, beaming=True), eye_band), stands_at[0]), overlay_at, overlay)
+
+    yield from child_and_smile(("Boy1qvt.png", "Boy2qvt.png"), boy_in_cap(), (233.46, 346.8), (203.72, 433.2))
+    yield from child_and_smile(("Character1qvt.png", "Character2qvt.png"), girl_with_braids(), (212.73, 331.2),
+                               (213.63, 420))
+    yield cut("Character3qvt.png", at_stall(glasses(), 212.73), (212.73, 416.4), overlay)
+    yield from child_and_smile(("3kids_characterqvt1.png", "3kids_characterqvt2.png"), girl_with_balloon(),
+                               (216.34, 322.8), (218.14, 439.2))
+    yield cut("boy4qvt.png", at_stall(figure(boy_in_dragon_hood()), 228.06), (228.06, 333.6), size)
