@@ -40,17 +40,19 @@ def _niche(half_width, top, bottom):
 def display(caption, colour, picture):
     """Stands on the origin, 258 high."""
     frame, opening = _niche(118, -256, -6), _niche(106, -244, -20)
-    rays = place(around(flat("M0 0-22-200H22Z", WHITE, 0.2), 14), 0, -120) + glow(0, -130, 100, colour=WHITE, opacity=0.6)
-    inside = rays + place(picture(), 0, -131)
+    rays = (place(around(flat("M0 0-22-200H22Z", WHITE, 0.2), 14), 0, -120)
+            + glow(0, -130, 100, colour=WHITE, opacity=0.6))
+    inside = rays + place(picture(), 0, -134)
     paper = gradient(lighter(colour, 0.42), lighter(colour, 0.72))
     return (cast_shadow(frame) + motifs.gold(frame, 2.5) + line(_niche(112, -250, -12), "#fffbe6", 5.5, dash="0.1 13")
             + solid(opening, colour, 2.5, fill=paper, inside=inside, edge=motifs.GOLD_EDGE)
-            + motifs.gold(rounded(-123, -16, 246, 15, 6), 2.5) + place(ribbon(caption, 164, colour, 24), 0, -27))
+            + motifs.gold(rounded(-123, -16, 246, 15, 6), 2.5) + place(ribbon(caption, 164, colour, 24), 0, -31))
 
 
 def _pendant_lamp(colour):
     shade = "M-26 92C-26 56 26 56 26 92q-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0Z"
-    return glow(0, 110, 70) + rod("M0 0V64", GOLD, 2, 1) + glow(0, 96, 14, colour=WHITE) + solid(shade, colour, 2, depth=4)
+    return (glow(0, 110, 70) + rod("M0 0V64", GOLD, 2, 1) + glow(0, 96, 14, colour=WHITE)
+            + solid(shade, colour, 2, depth=4))
 
 
 def _pilaster(x):
@@ -64,17 +66,19 @@ def boutique():
     bays = zip((-10, *LAMPS), (*LAMPS, WIDTH + 10))
     garlands = "".join(scenery.roses(scenery.swag(left, right, 44, 40, 11), 0.3) for left, right in bays)
     lamps = "".join(place(_pendant_lamp(lighter((TEAL, PINK)[i % 2], 0.45)), x, 50) for i, x in enumerate(LAMPS))
-    corner = (place(furniture.looking_glass(130, 190), 190, 620, 0.9) + place(furniture.dress_form(lighter(VIOLET)), 84, FLOOR, 0.9)
+    corner = (place(furniture.looking_glass(170, 230), 204, 600, 0.66)
+              + place(furniture.dress_form(lighter(VIOLET)), 90, FLOOR, 0.86)
               + place(furniture.pouffe(lighter(SKY, 0.1)), 214, FLOOR, 0.9) + place(furniture.kitten(), 212, 646, 0.9))
     vases = "".join(place(furniture.rose_vase(), x, surface, 0.68) for x in (872, 1184) for surface in (SHELF, FLOOR))
     return wall + garlands + lamps + furniture.valance(WIDTH) + corner + vases
 
 
 def shelf():
-    lace = line(f"M0 {SHELF + 22}H{WIDTH}", "#e9b4dc", 21, dash="0.1 20") + line(f"M0 {SHELF + 22}H{WIDTH}", WHITE, 18, dash="0.1 20")
+    hem = f"M0 {SHELF + 22}H{WIDTH}"
+    lace = line(hem, "#e9b4dc", 21, dash="0.1 20") + line(hem, WHITE, 18, dash="0.1 20")
     bows = "".join(place(motifs.bow(ROSE), x, SHELF + 16, 0.5) for x in LAMPS)
-    return (lace + solid(rounded(-9, SHELF, WIDTH + 18, 22), "#f79ac4", 2.5) + line(f"M0 {SHELF + 5}H{WIDTH}", WHITE, 2.5, 0.6)
-            + bows)
+    return (lace + solid(rounded(-9, SHELF, WIDTH + 18, 22), "#f79ac4", 2.5)
+            + line(f"M0 {SHELF + 5}H{WIDTH}", WHITE, 2.5, 0.6) + bows)
 
 
 def assets():

@@ -12,7 +12,8 @@ from .scenery import roses, swag
 def wallpaper(width, height, top="#ffe0ef", bottom="#ecd4fb"):
     wall = rounded(0, 0, width, height)
     sprig = place(flat(motifs.HEART, WHITE, 0.7), 48, 20, 0.13) + motifs.sparkle(48, 60, 5)
-    return flat(wall, gradient(top, bottom)) + flat(wall, tiles(flat(rounded(0, 0, 32, 80), WHITE, 0.3) + sprig, 64, 80))
+    return (flat(wall, gradient(top, bottom))
+            + flat(wall, tiles(flat(rounded(0, 0, 32, 80), WHITE, 0.3) + sprig, 64, 80)))
 
 
 def wainscot(width, top, height):
@@ -40,8 +41,8 @@ def curtain(height, colour=ROSE):
     """Hangs to the right of the origin and is tied back to the left."""
     tie = height * 0.62
     cloth = f"M0 0H130C130 {tie * 0.5} 90 {tie * 0.86} 38 {tie}Q72 {tie + 70} 70 {height}q-18 10-35 0-18 10-35 0Z"
-    folds = "".join(f"M{x} 0C{x} {tie * 0.5} {x * 0.7} {tie * 0.86} {x * 0.3} {tie}Q{x * 0.52} {tie + 70} {x * 0.52} {height}"
-                    for x in (30, 64, 98))
+    folds = "".join(f"M{x} 0C{x} {tie * 0.5} {x * 0.7} {tie * 0.86} {x * 0.3} {tie}"
+                    f"Q{x * 0.52} {tie + 70} {x * 0.52} {height}" for x in (30, 64, 98))
     pleats = line(folds, darker(colour, 0.16), 7, 0.5) + place(line(folds, WHITE, 5, 0.35), -9)
     tassel = rod(f"M-2 {tie - 6}Q20 {tie + 10} 42 {tie}v24", GOLD, 5, 1.5) + gold(f"M42 {tie + 20}l8 30h-16Z", 1.5)
     return solid(cloth, colour, 2.5, inside=pleats) + tassel
@@ -50,7 +51,7 @@ def curtain(height, colour=ROSE):
 def valance(width, colour=ROSE, bay=128):
     def drape(x):
         hem = f"M{x} 18Q{x + bay / 2} 84 {x + bay} 18"
-        folds = line(f"M{x} 4Q{x + bay / 2} 58 {x + bay} 4M{x} -8Q{x + bay / 2} 34 {x + bay} -8", darker(colour), 2.5, 0.5)
+        folds = line(f"M{x} 4q{bay / 2} 54 {bay} 0M{x} -8q{bay / 2} 42 {bay} 0", darker(colour), 2.5, 0.5)
         return place(line(hem, "#ffd36b", 9, dash="0.1 9"), 0, 4) + solid(f"{hem}V-9H{x}Z", colour, 2.5, inside=folds)
 
     knots = "".join(place(motifs.bow("#ffe08a"), x, 18, 0.36) for x in range(0, width + 1, bay))
@@ -78,8 +79,8 @@ def gown(colour, trim=WHITE):
     return (solid(skirt, colour, 2.5, depth=6, inside=folds + hem)
             + both_sides(line("M0 62C12 104 40 132 70 128", trim, 8, dash="0.1 7") + solid(drape, lighter(colour, 0.3), 2)
                          + solid(oval(30, 12, 12, 13), lighter(colour, 0.3), 2))
-            + solid(bodice, colour, 2.5, depth=3) + place(motifs.bow(trim), 0, 64, 0.34)
-            + motifs.sparkle(-34, 152, 7) + motifs.sparkle(8, 140, 5) + motifs.sparkle(40, 166, 6))
+            + solid(bodice, colour, 2.5, depth=3) + place(motifs.bow(trim), 0, 64, 0.34) + motifs.sparkle(-34, 152, 7)
+            + motifs.sparkle(8, 140, 5) + motifs.sparkle(40, 166, 6))
 
 
 def dress_form(colour, trim=WHITE):
@@ -108,8 +109,9 @@ def rose_vase():
 
 def looking_glass(width, height):
     rx, ry = width / 2, height / 2
-    streaks = glint(f"M{-rx * 0.8} {-ry * 1.2}l{rx * 0.8} {-ry * 0.6}M{-rx * 0.8} {-ry}l{rx * 1.1} {-ry * 0.82}", 12, 0.5)
-    glass = solid(oval(0, -ry, rx - 16, ry - 16), SKY, 2, fill=gradient("#d4f1ff", "#f6e8ff"), inside=streaks, edge=GOLD)
+    streaks = place(glint("M-80-120 0-180M-80-100 30-182", 7, 0.5), scale=(rx / 100, ry / 100))
+    glass = solid(oval(0, -ry, rx - 16, ry - 16), SKY, 2, fill=gradient("#d4f1ff", "#f6e8ff"),
+                  inside=streaks, edge=GOLD)
     return (gold(oval(0, -ry, rx, ry), 2.5) + line(oval(0, -ry, rx - 8, ry - 8), "#fffbe6", 7, dash="0.1 15") + glass
             + roses(swag(-60, 60, -height + 18, -16, 5), 0.4))
 
@@ -131,9 +133,11 @@ def kitten():
     tail = furry("M18-6C52-2 58-30 48-48 42-58 30-52 35-42 42-28 36-18 18-20Z")
     head = furry(symmetric("M0-90Q8-90 12-88Q20-100 29-101Q32-88 29-78C40-56 22-44 0-44"))
     side = (flat("M17-87 26-95 26-81Z", ROSE) + flat(oval(13, -68, 5, 6), INK) + flat(oval(11.5, -70, 1.9), WHITE)
-            + glow(22, -58, 8, 5, PINK, 0.5) + line("M0-60Q3-53 8-57", INK, 1.2) + line("M27-61 41-64M27-57 40-55", edge, 1))
-    return (tail + furry(symmetric("M0-52L14-52C26-36 32-10 22 0L0 0")) + both_sides(furry("M2-22V-4C2 3 17 3 15-6L14-22"))
-            + head + both_sides(side) + flat("M-3-63H3L0-59Z", PINK) + place(motifs.bow(PINK), 0, -40, 0.26))
+            + glow(22, -58, 8, 5, PINK, 0.5) + line("M0-60Q3-53 8-57", INK, 1.2)
+            + line("M27-61 41-64M27-57 40-55", edge, 1))
+    return (tail + furry(symmetric("M0-52L14-52C26-36 32-10 22 0L0 0"))
+            + both_sides(furry("M2-22V-4C2 3 17 3 15-6L14-22")) + head + both_sides(side)
+            + flat("M-3-63H3L0-59Z", PINK) + place(motifs.bow(PINK), 0, -40, 0.26))
 
 
 def rug(rx, ry, colour):

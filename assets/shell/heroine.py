@@ -9,6 +9,7 @@ from kit.sheet import Sheet
 PARTS = Sheet(__file__, "heroine.svg")
 CHESTNUT = "#9a4a28"
 GOWN = "#f35ba3"
+ROUND_FACE = symmetric("M0-194C104-194 156-122 154-14C154 70 134 118 78 160Q36 188 0 188")
 TILT = -5  # of her head, in degrees
 
 
@@ -16,11 +17,20 @@ def hair_behind(colour=CHESTNUT):
     return PARTS.coloured("long-hair", colour)
 
 
+def _smile():
+    lips = flat(symmetric("M0-8Q12-16 24-11L47-11C38 20 22 33 0 33"), "#f0508a")
+    teeth = flat("M-50-20H50V0Q0 18-50 0Z", WHITE) + flat(oval(0, 24, 16, 8), "#f2778a")
+    mouth = solid("M-44-9Q0 4 44-9C28 30-28 30-44-9Z", PINK, 2, fill="#8a2a44", inside=teeth)
+    return lips + mouth + both_sides(line("M43-9Q50-10 52-16", darker(PINK, 0.4), 2.5)) + glint("M-9 27Q0 29 9 27", 3)
+
+
 def head(skin=face.FAIR, hair=CHESTNUT, iris=TEAL, shadow="#d9a0ee"):
     lids = face.on_both_eyes(flat("M-44 4C-38-52 34-58 54-16Z", shadow, 0.75))
     earrings = both_sides(place(solid(motifs.DROP, TEAL, 8, depth=10), 158, 100, 0.42) + motifs.gold(oval(158, 74, 7)))
-    return (face.ears(skin) + face.head(skin) + face.cheeks() + lids + face.eyes(iris, skin) + face.brows()
-            + face.nose(skin) + face.lips() + earrings + PARTS.coloured("fringe", hair))
+    eyes = place(lids + face.eyes(iris, skin), 0, 12, (1.06, 1.2))
+    features = (place(face.cheeks(), 0, 10) + eyes + place(face.brows(), 0, 2) + place(face.nose(skin), 0, 14, 0.8)
+                + place(_smile(), 0, 118))
+    return face.ears(skin) + face.head(skin, ROUND_FACE) + features + earrings + PARTS.coloured("fringe", hair)
 
 
 def crowned_head():
@@ -58,7 +68,7 @@ def _bodice():
 
 
 def _wand():
-    trail = "".join(motifs.sparkle(x, y, r) for x, y, r in ((300, 0, 20), (396, -30, 26), (340, -96, 15), (420, 200, 14)))
+    trail = "".join(motifs.sparkle(*spark) for spark in ((300, 0, 20), (396, -30, 26), (340, -96, 15), (420, 200, 14)))
     return (rod("M318 420 358 140", WHITE, 11) + line("M318 420 358 140", ROSE, 11, dash="6 26")
             + glow(362, 100, 78, colour=WHITE) + place(motifs.star(YELLOW), 362, 100, 1.25, 8)
             + place(motifs.bow(TEAL), 352, 182, 0.66, 8) + trail)
@@ -69,4 +79,5 @@ def heroine():
     bracelet = _beads(((298 + 10 * i, 378 + 3.5 * i) for i in range(5)), 0.14)
     return (place(hair_behind(), angle=TILT / 3) + PARTS["shoulders"] + _skirt() + PARTS["arm-on-hip"]
             + PARTS["raised-arm"] + _bodice() + necklace + place(motifs.heart(TEAL), 0, 306, 0.3) + bracelet + _wand()
-            + PARTS["fingers"] + place(crowned_head(), -10, 4, angle=TILT) + glint("M-216 320Q-208 292-184 282", 7, 0.6))
+            + PARTS["fingers"] + place(crowned_head(), -10, 4, angle=TILT)
+            + glint("M-216 320Q-208 292-184 282", 7, 0.6))

@@ -3,8 +3,8 @@
 from kit import face, motifs
 from kit.draw import both_sides, flat, glint, glow, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
-from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL, VIOLET, WHITE,
-                         YELLOW, darker, lighter)
+from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL,
+                         VIOLET, WHITE, YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric, tapered
 
 from . import heroine
@@ -32,11 +32,11 @@ def barber():
     quiff = ("M-152-4C-190-90-170-180-110-204-80-270 60-290 150-236 130-226 126-214 128-200 180-160 180-80 152-4"
              "L132-90C110-130 80-126 30-118-30-108-90-150-112-124-134-100-130-50-152-4Z")
     strands = line("M-96-170C-50-230 30-244 96-232M-50-156C0-196 60-200 110-184", lighter(hair, 0.3), 8)
+    bristles = both_sides(line("M30 200 22 246M76 176 62 220M116 130 106 172", INK, 5, 0.3))
     moustache = solid("M0 88C30 66 60 96 84 96 100 96 108 84 106 72 134 120 60 150 0 112Z", darker(hair, 0.1), 5)
-    man = (_shoulders(PEACH, BLUE) + face.ears(PEACH) + face.head(PEACH) + face.eyes(BLUE, PEACH, False) + face.brows(hair)
-           + solid(beard, hair, 6, depth=12, inside=both_sides(line("M30 200 22 246M76 176 62 220M116 130 106 172", INK, 5, 0.3)))
-           + face.nose(PEACH) + place(face.grin(PEACH), 0, 16) + both_sides(moustache)
-           + solid(quiff, hair, 6, depth=10, inside=strands))
+    man = (_shoulders(PEACH, BLUE) + face.ears(PEACH) + face.head(PEACH) + face.eyes(BLUE, PEACH, False)
+           + face.brows(hair) + solid(beard, hair, 6, depth=12, inside=bristles) + face.nose(PEACH)
+           + place(face.grin(PEACH), 0, 16) + both_sides(moustache) + solid(quiff, hair, 6, depth=10, inside=strands))
     tube = rounded(-11, -44, 22, 88)
     spiral = tiles(flat(rounded(0, 0, 10, 7), RED) + flat(rounded(0, 14, 10, 7), BLUE), 10, 28, -35)
     pole = (solid(tube, WHITE, 1.5, inside=flat(tube, spiral), depth=4) + gold(oval(0, -57, 9), 1.5)
@@ -66,28 +66,34 @@ def hair_salon():
     dryer = (solid("M2 8H22L30 52Q22 60 12 54Z", VIOLET, 2, depth=3) + solid(rounded(-44, -13, 14, 26, 3), SILVER, 2)
              + solid("M-32-11C-10-16 0-22 14-22 42-22 42 22 14 22 0 22-10 16-32 11Z", PINK, 2, depth=4)
              + gold(oval(14, 0, 10), 1.5) + glint("M-22-7 2-14", 3))
-    comb = line("M6 -40V8", VIOLET, 20, dash="3 4").replace("<path", '<path stroke-linecap="butt"') + rod("M-5-42V48", VIOLET, 7, 1.5)
+    teeth = "".join(f"M-4 {y}h18" for y in range(-42, 10, 7))
+    comb = line(teeth, darker(RED), 3) + rod("M-5-42V48", RED, 7, 1.5)
     return place(girl, -10, -30, 0.27) + place(dryer, 68, 20, 0.95, 22) + place(comb, -86, 36, 0.9, -10)
 
 
 def tattoo():
-    arm = ("M-120-34C-70-62 4-52 30 6L42-34C30-46 24-66 34-80 48-94 78-90 84-72 88-58 78-46 74-36 84 0 90 40 76 66"
-           "C64 88-30 92-120 70Z")
-    knuckles = line("M46-84 50-68M60-87 62-69M73-82 72-67M36-62Q50-56 62-58M30 6Q34 16 32 26", face.skin_line(TAN), 2)
-    sleeve = solid("M-124-50-78-56Q-60 10-76 90L-124 84Z", RED, 2.5, depth=5)
-    vine = line("M-50 56Q-14 76 30 54T62 4", darker(GREEN), 2) + "".join(
-        place(motifs.leaf(), x, y, 0.16, angle) for x, y, angle in ((-30, 58, 40), (6, 68, 120), (42, 42, 0), (66, 28, 60)))
-    pen = (solid("M0 0-4-16H4Z", SILVER, 1.5) + solid(rounded(-7, -42, 14, 28, 4), SILVER, 1.8)
-           + solid(rounded(-12, -76, 24, 38, 8), VIOLET, 2, depth=3) + gold(oval(0, -58, 6), 1.2))
-    return (solid(arm, TAN, 2.5, depth=7, edge=face.skin_line(TAN)) + knuckles + sleeve + vine
-            + place(motifs.butterfly(TEAL, PINK), -20, 14, 0.74, -10) + place(pen, -14, -22, 0.98, -18) + sparkle(6, -32, 10))
+    edge = face.skin_line(TAN)
+    arm = ("M-120 4C-84-14-56-14-40-4-16-22 22-12 36 18 40 0 42-18 40-34 28-42 24-54 28-64 26-76 40-82 48-78"
+           "C56-84 66-80 70-74 82-70 82-52 72-36 78-6 92 34 80 62 72 78 50 76 30 78-10 88-70 80-120 72Z")
+    creases = line("M48-78Q44-68 47-60M70-74Q60-70 60-58M28-64Q36-62 36-56M32-48Q44-56 56-50M36 18l2 18", edge, 2)
+    sleeve = (solid("M-124-6Q-98-22-70-18-54 30-68 86L-124 80Z", RED, 2.5, depth=5)
+              + rod("M-70-17Q-54 30-68 85", WHITE, 4, 1))
+    stars = "".join(place(motifs.star(colour), x, y, size) for x, y, size, colour in (
+        (60, 44, 0.24, VIOLET), (62, 16, 0.18, PINK), (58, -8, 0.13, TEAL)))
+    machine = (line("M0-74Q-6-100-50-84", INK, 2.5) + solid("M0 0-3-14H3Z", SILVER, 1.2)
+               + solid(rounded(-6, -40, 12, 28, 4), SILVER, 1.8, inside=line("M-6-32H6M-6-26H6M-6-20H6", INK, 1, 0.4))
+               + gold(rounded(6, -66, 11, 24, 3) + rounded(17, -66, 11, 24, 3), 1.5)
+               + rod("M26-40H0V-70H26", VIOLET, 7, 1.5))
+    return (solid(arm, TAN, 2.5, depth=6, edge=edge) + creases + sleeve + stars
+            + place(motifs.butterfly(TEAL, PINK), -10, 34, 0.68, -8) + place(machine, -22, 2, 1.05, -14)
+            + sparkle(4, -24, 10))
 
 
 def nail_art():
     # knuckle, tip, polish
     fingers = (((-46, 14), (-74, -40), VIOLET), ((-28, 2), (-44, -72), TEAL), ((-8, 0), (-10, -86), PINK),
                ((11, 4), (24, -72), GOLD), ((14, 58), (54, 2), RED))
-    palm = "M-55 14Q-20-16 20 2L24 40 26 62Q10 82 6 110H-44C-42 76-58 54-55 14Z"
+    palm = "M-55 14Q-20-16 20 2Q18 30 26 32L24 60Q8 80 6 110H-44C-42 76-58 54-55 14Z"
     edge = face.skin_line(FAIR)
     bones = "".join(f"M{x} {y}L{u} {v}" for (x, y), (u, v), _ in fingers)
     hand = (line(bones, edge, 23.5) + line(palm, edge, 4.5) + line(bones, FAIR, 19) + flat(palm, FAIR)
@@ -95,18 +101,23 @@ def nail_art():
     for (x, y), (u, v), polish in fingers:
         nail = solid(symmetric("M0-15C7-11 8 0 7 7Q4 13 0 13"), polish, 1.5) + sparkle(0, -1, 5.5)
         hand += place(nail, u, v, 1, (u - x) / (y - v) * 52)
-    bottle = (solid(symmetric("M0-12L10-12C30-4 30 24 20 32L0 32"), PINK, 2, depth=4) + glint("M-16 2Q-20 12-16 20", 3.5)
-              + gold("M-9-12-6-52H6L9-12Z", 2) + place(flat(motifs.HEART, WHITE), 2, 12, 0.2))
-    return (hand + rod("M-40-12-22-16", GOLD, 4, 1) + place(motifs.gem(SKY), -31, -15, 0.16) + place(bottle, 74, 50, 0.95, 6)
-            + sparkle(62, -52, 12))
+    bottle = (solid(symmetric("M0-12L10-12C30-4 30 24 20 32L0 32"), PINK, 2, depth=4)
+              + glint("M-16 2Q-20 12-16 20", 3.5) + gold("M-9-12-6-52H6L9-12Z", 2)
+              + place(flat(motifs.HEART, WHITE), 2, 12, 0.2))
+    return (hand + rod("M-40-12-22-16", GOLD, 4, 1) + place(motifs.gem(SKY), -31, -15, 0.16)
+            + place(bottle, 74, 50, 0.95, 6) + sparkle(62, -52, 12))
 
 
 def photo_studio():
     page = rounded(-62, -84, 124, 164, 5)
     cover = (glow(0, 0, 70, colour=WHITE) + place(portrait(TAN, "#b8402e", GREEN, VIOLET), 0, 2, 0.22)
-             + flat(rounded(-62, -84, 124, 26), PINK) + "".join(place(motifs.star(), x, -71, 0.17) for x in (-24, 0, 24)))
+             + flat(rounded(-62, -84, 124, 26), PINK)
+             + "".join(place(motifs.star(), x, -71, 0.17) for x in (-24, 0, 24)))
+    band = flat(rounded(-44, -25, 88, 15), WHITE, 0.8)
     camera = (solid("M-18-22-12-36H12L18-22Z", SILVER, 2) + solid(rounded(24, -31, 12, 8, 2), RED, 1.5)
-              + solid(rounded(-44, -25, 88, 58, 11), TEAL, 2.5, depth=4, inside=flat(rounded(-44, -25, 88, 15), WHITE, 0.8))
-              + solid(oval(0, 5, 23), SILVER, 2) + solid(oval(0, 5, 16), darker(BLUE, 0.5), 2) + glint("M-9 3Q-8-4-1-5", 3))
-    return (place(solid(page, WHITE, 2), -16, -4, 1, 3) + place(solid(page, lighter(SKY), 2.5, inside=cover), -24, -8, 1, -7)
-            + place(camera, 54, 48, 1, 8) + glow(76, 6, 34) + sparkle(76, 6, 22))
+              + solid(rounded(-44, -25, 88, 58, 11), TEAL, 2.5, depth=4, inside=band)
+              + solid(oval(0, 5, 23), SILVER, 2) + solid(oval(0, 5, 16), darker(BLUE, 0.5), 2)
+              + glint("M-9 3Q-8-4-1-5", 3))
+    return (place(solid(page, WHITE, 2), -16, -4, 1, 3)
+            + place(solid(page, lighter(SKY), 2.5, inside=cover), -24, -8, 1, -7) + place(camera, 54, 48, 1, 8)
+            + glow(76, 6, 34) + sparkle(76, 6, 22))

@@ -3,8 +3,8 @@
 import random
 
 from kit import motifs
-from kit.draw import both_sides, faded, flat, glint, glow, gradient, line, place, solid, tiles
-from kit.palette import GOLD, PINK, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.draw import both_sides, faded, flat, glow, gradient, line, place, solid, tiles
+from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
 from kit.paths import oval, rounded, symmetric
 
 SCREEN = rounded(0, 0, 1024, 768)
@@ -39,7 +39,7 @@ def sky():
     clouds = ((90, 190, 0.9), (560, 120, 0.7), (960, 250, 0.9), (380, 400, 1.1), (40, 450, 1.2), (1000, 470, 1.1))
     return (flat(SCREEN, gradient("#a99af5", (0.25, "#d6b8fa"), (0.5, "#ffcfe6"), (0.72, "#fff0cf")))
             + glow(700, 470, 460, 340, "#fffbe0") + starry(60, 1024, 380)
-            + place(faded(rainbow(500, 19), 0.55), 680, 600)
+            + place(faded(rainbow(500, 19), 0.7), 680, 600)
             + "".join(place(faded(cloud(), 0.85), *where) for where in clouds))
 
 
@@ -53,7 +53,8 @@ def _tower(x, width, height, roof):
     cone = symmetric(f"M0 {tip}Q{r * 0.35} {top - r} {r + 7} {top}Q{r / 2} {top + 6} 0 {top + 6}")
     shingles = flat(cone, tiles(line("M0 2Q5 11 10 2", WHITE, 1, 0.5), 10, 9))
     flag = line(f"M0 {tip}v-20", GOLD, 2) + flat(f"M1 {tip - 21}q8-3 13 2t13 2q-8 8-15 5t-11 2Z", PINK)
-    return place(solid(rounded(-r, top, width, height), STONE, 1.8, depth=r / 3, edge="#d5a6d8")
+    return place(solid(rounded(-r, top, width, height), STONE, 1.8, depth=r / 3,
+                 edge="#d5a6d8")
                  + solid(rounded(-r - 4, top + width * 1.15, width + 8, 8, 3), ROSE, 1.4)
                  + _window(0, top + width * 0.95, width * 0.3) + flag + solid(cone, roof, 1.8, depth=4, inside=shingles), x)
 
@@ -70,10 +71,12 @@ def palace():
 
 def rose(colour):
     """100 across, about its centre."""
-    outer = "M0-46C18-54 36-42 38-28 54-18 52 6 42 16 42 38 20 50 4 44-14 54-38 42-40 22-54 10-52-16-38-26-34-44-14-52 0-46Z"
-    whorls = "M2-2C10-8 2-18-8-12-20-2-10 14 4 12 24 8 24-20 4-26-20-32-34-6-26 12M-32 8C-22 34 14 36 28 18M22-26Q40-8 28 18"
-    return solid(outer, colour, 3.5, depth=6, inside=glow(0, 0, 30, colour=darker(colour))) + line(
-        whorls, darker(colour, 0.28), 3.5)
+    outer = ("M0-46C18-54 36-42 38-28 54-18 52 6 42 16 42 38 20 50 4 44"
+             "C-14 54-38 42-40 22-54 10-52-16-38-26-34-44-14-52 0-46Z")
+    whorls = ("M2-2C10-8 2-18-8-12-20-2-10 14 4 12 24 8 24-20 4-26-20-32-34-6-26 12"
+              "M-32 8C-22 34 14 36 28 18M22-26Q40-8 28 18")
+    heart = glow(0, 0, 30, colour=darker(colour)) + line(whorls, darker(colour, 0.28), 3.5)
+    return solid(outer, colour, 3.5, depth=6, inside=heart)
 
 
 def roses(points, size=0.4):
@@ -108,19 +111,20 @@ def _gardens():
     far = "M0 520C90 440 180 450 270 510 350 460 430 470 500 520 680 470 860 440 1024 500V768H0Z"
     hill = "M0 590C160 520 300 570 420 572 560 530 820 520 1024 580V768H0Z"
     lawn = "M0 660C200 600 380 650 560 640S880 610 1024 650V768H0Z"
-    path = "M690 566C680 600 560 610 540 660S600 730 520 768H900C880 700 690 690 680 650S750 600 734 566Z"
-    trees = ((470, 586, 0.75), (420, 600, 0.55), (955, 590, 0.8), (1005, 612, 0.6), (70, 590, 0.9), (160, 580, 0.6),
-             (290, 596, 0.8))
+    path = "M774 560C760 600 560 600 540 660S600 730 520 768H900C880 700 700 690 700 650S820 600 806 560Z"
+    trees = ((560, 572, 0.7), (612, 566, 0.5), (470, 600, 0.6), (955, 590, 0.8), (1005, 612, 0.6),
+             (70, 590, 0.9), (160, 580, 0.6), (290, 596, 0.8))
+    cobbles = tiles(line(oval(16, 8, 13, 5), WHITE, 1.5), 32, 17)
     daisies = tiles(place(motifs.flower(WHITE), 14, 14, 0.1) + place(motifs.flower(ROSE), 52, 36, 0.08), 76, 50, -8)
     return (flat(far, gradient("#cdb4f4", (0.4, "#f0d8f8"))) + solid(hill, "#a5e3b8", 2, edge="#8ad0a8")
-            + place(palace(), 712, 570, 1.02) + solid(lawn, "#86d6a0", 0, inside=flat(lawn, daisies))
-            + solid(path, "#ffe6d0", 3, edge="#f5cdb4", inside=flat(path, tiles(line(oval(16, 8, 13, 5), WHITE, 1.5), 32, 17)))
+            + place(palace(), 790, 562, 0.66) + solid(lawn, "#86d6a0", 0, inside=flat(lawn, daisies))
+            + solid(path, "#ffe6d0", 3, edge="#f5cdb4", inside=flat(path, cobbles))
             + "".join(place(tree(("#ffb8d6", "#d8bcfa")[i % 2]), *where) for i, where in enumerate(trees)))
 
 
 def landscape():
     """The whole canvas."""
-    return sky() + place(balloon(TEAL), 470, 250, 0.6, -4) + place(balloon(ROSE), 950, 190, 0.8, 5) + _gardens()
+    return sky() + place(balloon(TEAL), 440, 240, 0.6, -4) + place(balloon(ROSE), 890, 160, 0.6, 5) + _gardens()
 
 
 def flower_frame():
@@ -129,8 +133,3 @@ def flower_frame():
     corner = roses(swag(-10, 256, 6, 26, 8) + swag(286, 512, 0, 16, 7) + [(8, 56), (50, 44), (4, 104), (12, 146)], 0.46)
     foot = roses([(10, 690), (44, 724), (0, 742), (92, 750), (44, 770), (142, 768)], 0.62)
     return both_sides(pearls + corner + foot, 512)
-
-
-def bubbles(points):
-    return "".join(solid(oval(x, y, r), lighter(SKY), 1.5, fill="#ffffff44", edge=WHITE)
-                   + glint(f"M{x - r * 0.6} {y}q0 {-r * 0.55} {r * 0.5} {-r * 0.6}", r / 6) for x, y, r in points)

@@ -2,8 +2,8 @@
 
 from baker import backdrop, cut, piece
 from kit import controls, motifs
-from kit.draw import around, both_sides, cast_shadow, clipped, faded, fit, flat, glint, glow, gradient, line, place
-from kit.draw import radial, solid, text
+from kit.draw import (around, both_sides, cast_shadow, clipped, fit, flat, glow, gradient, line, place, radial, solid,
+                      text)
 from kit.palette import GOLD, GREEN, PINK, ROSE, TEAL, VIOLET, WHITE, darker, lighter
 from kit.paths import oval, rounded
 
@@ -12,21 +12,22 @@ from .heroine import PARTS, crowned_head, hair_behind, heroine
 from .logo import logo, logo_with_motto
 
 
-def jewelled_button(colour, sign):
+def play_button(colour):
     """A round button in a gold frame set with pearls, 200 across."""
-    frame = cast_shadow(oval(0, 0, 92), 6) + around(motifs.gold(oval(0, -80, 15), 2.5), 18) + motifs.gold(oval(0, 0, 86), 0)
+    frame = (cast_shadow(oval(0, 0, 92), 6) + around(motifs.gold(oval(0, -80, 15), 2.5), 18)
+             + motifs.gold(oval(0, 0, 86), 0))
     gloss = flat("M-56-20A60 60 0 0 1 56-20Q0-2-56-20Z", WHITE, 0.35)
     disc = solid(oval(0, 0, 70), colour, 4, fill=radial(lighter(colour, 0.45), colour, centre=(0.5, 0.8), radius=0.7))
     return (frame + around(place(motifs.pearl(), 0, -82, 0.13), 18) + disc + gloss
-            + place(sign.replace("#ffffff", "#fff").replace("#fff", darker(colour, 0.3)), 0, 4, 2) + place(sign, scale=2))
+            + place(controls.PLAY, scale=2))
 
 
 def title():
-    butterflies = place(motifs.butterfly(TEAL), 610, 150, 0.36, 20) + place(motifs.butterfly(ROSE), 120, 300, 0.42, -20)
+    butterflies = place(motifs.butterfly(TEAL), 540, 420, 0.36, 20) + place(motifs.butterfly(ROSE), 52, 270, 0.42, -20)
     yield backdrop("Loding_Screen_Landscape_Bg.png", scenery.landscape() + scenery.flower_frame() + butterflies)
     yield cut("Loading_Screen_Portrait_Pic.png", place(heroine(), 250, 334, 0.6), (1, 319), (520, 638), (0, 0.5))
-    yield piece("Loading_Screen_Portrait_Tittle.png", place(fit(logo_with_motto(), 500, 260), 0, -70), (510, 400))
-    yield piece("Loading_Screen_play_button.png", jewelled_button(GREEN, controls.PLAY), (200, 200))
+    yield piece("Loading_Screen_Portrait_Tittle.png", place(fit(logo_with_motto(), 500, 260), 0, -92), (510, 420))
+    yield piece("Loading_Screen_play_button.png", play_button(GREEN), (200, 200))
     more = place(controls.PLUS, -54, 0, 0.95) + "".join(
         text(word, 22, y, 25, edge=darker(PINK, 0.3), edge_width=5, font="Quicksand")
         for word, y in (("More", -5), ("Games", 21)))
@@ -35,7 +36,7 @@ def title():
 
 def _garden_window():
     opening = scenery.arch(630, 560, 380, 480)
-    view = place(scenery.landscape(), 160, 86, 0.66)
+    view = place(scenery.landscape(), 170, 70, 0.66)
     bars = line("M535 560V110M725 560V110M440 270H820", WHITE, 5, 0.9)
     return (line(opening, "#e0b0dc", 30) + clipped(view + bars, opening) + line(opening, WHITE, 22)
             + line(opening, "#ffd98a", 4) + solid(rounded(416, 552, 428, 20, 8), WHITE, 2, edge="#dcb0dc"))
@@ -43,11 +44,11 @@ def _garden_window():
 
 def dressing_hall():
     room = (furniture.wallpaper(1024, 620) + furniture.wainscot(1024, 490, 130) + furniture.tiled_floor(1024, 620, 5)
-            + _garden_window() + faded(flat("M450 622H810L900 768H380Z", "#fffbe0"), 0.4))
+            + _garden_window() + flat("M450 622H810L900 768H380Z", "#fffbe0", 0.4))
     curtains = both_sides(place(furniture.curtain(610, "#cfb2f7"), 388), 630)
-    stage = place(furniture.looking_glass(270, 490), 171, 640) + place(furniture.rug(156, 34, ROSE), 171, 724)
-    return (room + curtains + furniture.valance(1024) + place(furniture.chandelier(120), 956, 0, 0.85) + stage
-            + place(furniture.dress_form(lighter(TEAL, 0.25)), 922, 680, 1.15)
+    stage = place(furniture.looking_glass(270, 470), 171, 616) + place(furniture.rug(156, 34, ROSE), 171, 724)
+    return (room + curtains + place(furniture.chandelier(36), 290, 20, 0.8) + furniture.valance(1024) + stage
+            + place(furniture.dress_form(lighter(TEAL, 0.25)), 918, 680, 1.12)
             + place(furniture.rug(170, 34, "#bdeeee"), 630, 706) + place(furniture.pouffe(ROSE), 590, 710, 1.1)
             + place(furniture.kitten(), 588, 654) + place(furniture.presents(), 730, 712, 0.85)
             + place(furniture.rose_vase(), 400, 680) + scenery.starry(16, 1024, 480, 5))
@@ -56,7 +57,7 @@ def dressing_hall():
 def menu():
     yield backdrop("M_BG.png", dressing_hall())
     yield piece("Text.png", fit(logo(), 640, 236), (650, 240))
-    yield piece("Play_Button.png", jewelled_button(PINK, controls.PLAY), (220, 200))
+    yield piece("Play_Button.png", play_button(PINK), (220, 200))
     easel = (motifs.gold(rounded(-54, -64, 108, 126, 12), 2) + flat(rounded(-50, -60, 100, 100, 8), "#fff6fb")
              + place(motifs.star(), 0, -10, 0.6) + text("Ad", 0, 57, 16, darker(GOLD, 0.6)))
     yield piece("Ad_icon.png", easel, (110, 130))
@@ -66,8 +67,7 @@ def icon():
     tile = rounded(-61, -61, 122, 122, 28)
     portrait = place(hair_behind() + PARTS["shoulders"] + crowned_head(), 0, 13, 0.215)
     shine = glow(0, 0, 70, colour=ROSE) + motifs.sparkle(-45, -38, 9) + motifs.sparkle(46, -34, 7)
-    return (solid(tile, VIOLET, 0, fill=gradient(lighter(VIOLET, 0.2), PINK), inside=shine + portrait)
-            + line(tile, WHITE, 4) + glint("M-52-30Q-52-52-30-52", 2, 0.4))
+    return solid(tile, VIOLET, 4, fill=gradient(lighter(VIOLET, 0.2), PINK), inside=shine + portrait, edge=WHITE)
 
 
 def assets():

@@ -52,10 +52,10 @@ def loading():
 def _tea_break():
     """A round picture about the origin: the kitten waits on her pouffe."""
     window = oval(0, 0, 190)
-    room = (place(furniture.wallpaper(400, 400), -200, -200) + glow(0, 0, 170) + flat(rounded(-200, 110, 400, 90), "#e6c4f3")
-            + place(furniture.rug(150, 26, "#bdeeee"), 0, 146) + place(furniture.rose_vase(), -128, 128, 0.85)
-            + place(furniture.presents(), 130, 128, 0.7) + place(furniture.pouffe(ROSE), 0, 152, 1.45)
-            + place(furniture.kitten(), -4, 78, 1.8))
+    room = (place(furniture.wallpaper(400, 400), -200, -200) + glow(0, 0, 170)
+            + flat(rounded(-200, 110, 400, 90), "#e6c4f3") + place(furniture.rug(150, 26, "#bdeeee"), 0, 146)
+            + place(furniture.rose_vase(), -128, 128, 0.85) + place(furniture.presents(), 130, 128, 0.7)
+            + place(furniture.pouffe(ROSE), 0, 152, 1.45) + place(furniture.kitten(), -4, 78, 1.8))
     pause = controls.round_button(TEAL, line("M-10-14V14M10-14V14", WHITE, 11), 104)
     return (motifs.gold(oval(0, 0, 208)) + line(oval(0, 0, 199), "#fffbe6", 9, dash="0.1 20.1")
             + solid(window, ROSE, 3, inside=room, edge=motifs.GOLD_EDGE)

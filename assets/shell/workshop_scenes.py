@@ -3,8 +3,8 @@
 from kit import motifs
 from kit.draw import both_sides, flat, glint, glow, gradient, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
-from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW,
-                         darker, lighter)
+from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD,
+                         YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
 
 from . import furniture
@@ -41,7 +41,7 @@ def shoes():
     cushion = "M-98 58Q0 42 98 58 88 72 98 90 0 100-98 90-88 72-98 58Z"
     return (solid(cushion, lighter(VIOLET, 0.2), 2.5, depth=5) + gold(heel, 2) + solid(lining, "#ffe2c8", 2)
             + solid(upper, RED, 2.5, depth=6) + rod(sole, GOLD, 2.5, 1) + glint("M64-56Q44-36 32-16", 4)
-            + line("M68-66C56-92 14-78 30-60Q40-52 52-58", WHITE, 7, dash="0.1 7.5")
+            + line("M64-66C46-46 20-12-2 14", WHITE, 5.5, dash="0.1 7")
             + place(motifs.bow(WHITE), -50, 28, 0.5, -24) + place(motifs.gem(SKY), -51, 25, 0.15)
             + sparkle(-56, -36, 16) + sparkle(-24, -66, 10) + sparkle(34, 38, 8))
 
@@ -83,8 +83,8 @@ def contest():
 
 
 def _scoop(colour):
-    return solid("M-30 4C-38-44 38-44 30 4 40 14 26 22 18 15 12 26 2 22-2 16-10 24-18 20-20 15-30 22-40 12-30 4Z", colour,
-                 2, depth=5) + glint("M-20-10Q-18-22-7-24", 3.5)
+    ball = "M-30 4C-38-44 38-44 30 4 40 14 26 22 18 15 12 26 2 22-2 16-10 24-18 20-20 15-30 22-40 12-30 4Z"
+    return solid(ball, colour, 2, depth=5) + glint("M-20-10Q-18-22-7-24", 3.5)
 
 
 def ice_cream():
@@ -93,11 +93,12 @@ def ice_cream():
     cherry = line("M0-6Q2-16 10-19", darker(GREEN), 2) + solid(oval(0, 0, 9), RED, 1.8) + flat(oval(-3, -3, 2.4), WHITE)
     sprinkles = "".join(line(f"M{x} {y}l4 {x % 5 - 2}", colour, 2.5) for x, y, colour in (
         (-14, -2, WHITE), (2, -14, YELLOW), (13, -4, BLUE), (-1, 2, GREEN), (12, -18, WHITE)))
+    double = cone + _scoop("#8fe3c0") + place(_scoop(ROSE) + sprinkles, 0, -32, 0.9) + place(cherry, 0, -64)
     awning = "".join(solid(f"M{x}-130h32v48a16 14 0 0 1-32 0Z", (PINK, WHITE)[index % 2], 1.5, edge=PINK)
                      for index, x in enumerate(range(-112, 112, 32)))
     return (awning + _table(lighter(SKY)) + place(cone + _scoop("#9a5a38") + sprinkles, -66, 20, 0.8, -14)
             + place(cone + _scoop(YELLOW) + sprinkles, 66, 20, 0.8, 14)
-            + place(cone + _scoop("#8fe3c0") + place(_scoop(ROSE) + sprinkles, 0, -32, 0.9) + place(cherry, 0, -64), 0, 8, 1.05))
+            + place(double, 0, 8, 1.05))
 
 
 def _banknote():
@@ -106,10 +107,13 @@ def _banknote():
 
 
 def cash_machine():
-    keys = "".join(solid(rounded(-42 + 15 * column, -2 + 11 * row, 12, 8, 2), WHITE, 1) for column in range(3) for row in range(3))
+    keys = "".join(solid(rounded(-42 + 15 * column, -2 + 11 * row, 12, 8, 2), WHITE, 1)
+                   for column in range(3) for row in range(3))
     screen = solid(rounded(-42, -68, 84, 56, 8), SKY, 3, fill=gradient("#e4f9ff", SKY), edge=PLUM)
     return (_table() + solid(rounded(-58, -88, 116, 172, 18), BLUE, 2.5, depth=7) + screen + glow(0, -40, 34)
             + place(motifs.coin(), 0, -40, 0.44) + keys + solid(rounded(16, 4, 22, 26, 3), ORANGE, 1.5)
             + gold(rounded(21, 14, 8, 9, 2), 1) + line("M12 3H42", PLUM, 5) + line("M-32 44H32", PLUM, 9)
-            + place(_banknote(), 0, 60, 1.05) + place(_banknote(), -80, -6, 0.8, -30) + place(_banknote(), 82, -30, 0.75, 35)
-            + "".join(place(motifs.coin(), x, y, 0.3) for x, y in ((-78, 62), (72, 66), (86, 44))) + sparkle(-76, -52, 10))
+            + place(_banknote(), 0, 60, 1.05) + place(_banknote(), -80, -6, 0.8, -30)
+            + place(_banknote(), 82, -30, 0.75, 35)
+            + "".join(place(motifs.coin(), x, y, 0.3) for x, y in ((-78, 62), (72, 66), (86, 44)))
+            + sparkle(-76, -52, 10))
