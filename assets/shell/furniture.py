@@ -77,7 +77,8 @@ def gown(colour, trim=WHITE):
     drape = "M0 62 17 58C44 70 62 100 70 128 40 132 12 104 0 62Z"
     bodice = symmetric("M0 14Q14 14 18 0L29 4C30 30 20 42 17 62L0 66")
     return (solid(skirt, colour, 2.5, depth=6, inside=folds + hem)
-            + both_sides(line("M0 62C12 104 40 132 70 128", trim, 8, dash="0.1 7") + solid(drape, lighter(colour, 0.3), 2)
+            + both_sides(line("M0 62C12 104 40 132 70 128", trim, 8, dash="0.1 7")
+                         + solid(drape, lighter(colour, 0.3), 2)
                          + solid(oval(30, 12, 12, 13), lighter(colour, 0.3), 2))
             + solid(bodice, colour, 2.5, depth=3) + place(motifs.bow(trim), 0, 64, 0.34) + motifs.sparkle(-34, 152, 7)
             + motifs.sparkle(8, 140, 5) + motifs.sparkle(40, 166, 6))

@@ -2,7 +2,7 @@
 
 from kit import motifs
 from kit.draw import both_sides, flat, gradient, line, place, solid, text
-from kit.palette import PINK, PLUM, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.palette import PLUM, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 
 _TAIL = "V-17C{0} 6 {1} 7 {2}-22"
 # letter: pen strokes on the baseline y 0, and the way to the next letter

@@ -1,11 +1,12 @@
 """Little pictures of the activities that have a customer. Each fills 212 x 200 about the origin."""
 
 from kit import face, motifs
-from kit.draw import both_sides, flat, glint, glow, line, place, rod, solid, tiles
+from kit.draw import both_sides, fit, flat, glint, glow, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
 from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL,
                          VIOLET, WHITE, YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric, tapered
+from kit.salon_tools import comb, dryer, scissors
 
 from . import heroine
 
@@ -18,12 +19,6 @@ def _shoulders(skin, cloth):
 def portrait(skin, hair, iris, cloth):
     """A girl's head and shoulders, about the point between her eyes."""
     return heroine.hair_behind(hair) + _shoulders(skin, cloth) + heroine.head(skin, hair, iris)
-
-
-def scissors():
-    half = (solid("M-4 8C-8-14-4-40 12-58 12-34 10-10 4 10Z", SILVER, 1.8)
-            + rod("M0 6-7 22" + oval(-13, 33, 10, 12), GOLD, 4, 1.5))
-    return both_sides(place(half, angle=10)) + gold(oval(0, 0, 3), 1)
 
 
 def barber():
@@ -41,7 +36,7 @@ def barber():
     spiral = tiles(flat(rounded(0, 0, 10, 7), RED) + flat(rounded(0, 14, 10, 7), BLUE), 10, 28, -35)
     pole = (solid(tube, WHITE, 1.5, inside=flat(tube, spiral), depth=4) + gold(oval(0, -57, 9), 1.5)
             + gold(rounded(-15, -52, 30, 10, 4) + rounded(-15, 42, 30, 10, 4), 1.5))
-    return place(pole, -82, 14) + place(man, 0, -14, 0.3) + place(scissors(), 76, 34, 0.9, 12)
+    return place(pole, -82, 14) + place(man, 0, -14, 0.3) + place(fit(scissors(GOLD), 64, 100), 74, 22, 1, 10)
 
 
 def lipstick(colour):
@@ -63,12 +58,8 @@ def hair_salon():
     hair = "#f2b84a"
     girl = (heroine.hair_behind(hair) + streaks + place(_shoulders(FAIR, TEAL), scale=(0.8, 1))
             + heroine.head(FAIR, hair, BLUE) + place(motifs.bow(PINK), 110, -180, 1.7, 24))
-    dryer = (solid("M2 8H22L30 52Q22 60 12 54Z", VIOLET, 2, depth=3) + solid(rounded(-44, -13, 14, 26, 3), SILVER, 2)
-             + solid("M-32-11C-10-16 0-22 14-22 42-22 42 22 14 22 0 22-10 16-32 11Z", PINK, 2, depth=4)
-             + gold(oval(14, 0, 10), 1.5) + glint("M-22-7 2-14", 3))
-    teeth = "".join(f"M-4 {y}h18" for y in range(-42, 10, 7))
-    comb = line(teeth, darker(RED), 3) + rod("M-5-42V48", RED, 7, 1.5)
-    return place(girl, -10, -30, 0.27) + place(dryer, 68, 20, 0.95, 22) + place(comb, -86, 36, 0.9, -10)
+    return (place(girl, -8, -30, 0.27) + place(fit(dryer(PINK), 84, 84), 62, 26, 1, 22)
+            + place(fit(comb(RED), 96, 40), -82, 22, 1, -98))
 
 
 def tattoo():

@@ -56,7 +56,8 @@ def _tower(x, width, height, roof):
     return place(solid(rounded(-r, top, width, height), STONE, 1.8, depth=r / 3,
                  edge="#d5a6d8")
                  + solid(rounded(-r - 4, top + width * 1.15, width + 8, 8, 3), ROSE, 1.4)
-                 + _window(0, top + width * 0.95, width * 0.3) + flag + solid(cone, roof, 1.8, depth=4, inside=shingles), x)
+                 + _window(0, top + width * 0.95, width * 0.3) + flag
+                 + solid(cone, roof, 1.8, depth=4, inside=shingles), x)
 
 
 def palace():

@@ -1,14 +1,14 @@
 """Little pictures of the activities that are about things. Each fills 212 x 200 about the origin."""
 
 from kit import motifs
-from kit.draw import both_sides, flat, glint, glow, gradient, line, place, rod, solid, tiles
+from kit.draw import both_sides, fit, flat, glint, glow, gradient, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
 from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD,
                          YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
+from kit.salon_tools import scissors
 
 from . import furniture
-from .salon_scenes import scissors
 
 
 def _table(colour=WHITE):
@@ -29,7 +29,7 @@ def garment():
             + solid(body, TEAL, 2.5, depth=6) + glint("M-60-44Q-20-36 20-40", 3.5) + gold(oval(49, -14, 10), 2)
             + place(motifs.flower(WHITE), 50, 24, 0.26) + line("M-30-26H24", YELLOW, 2, dash="6 5")
             + solid(cloth, PINK, 2, depth=4, inside=dots) + rod("M-55 10V38M-62 39H-46", SILVER, 3, 1.2)
-            + place(scissors(), 56, 72, 0.56, -75) + sparkle(-40, -82, 10))
+            + place(fit(scissors(PINK), 44, 64), 52, 66, 1, -75) + sparkle(-40, -82, 10))
 
 
 def shoes():
