@@ -39,7 +39,7 @@ def _mask():
     return plumes + face + rod(shape + holes, GOLD, 4, 1.6) + place(motifs.gem(PINK), 0, -10, 0.28)
 
 
-GLASSES_DESIGNS = [
+GLASSES = [on_head(design) for design in (
     _glasses(oval(0, 0, 54, 51), PINK, ROSE, 0.14, 6),
     _glasses(HEART, RED, PINK, 0.42),
     _glasses(star(0, 2, 68, waist=0.66), YELLOW, ORANGE, 0.4),
@@ -50,5 +50,4 @@ GLASSES_DESIGNS = [
     _glasses(WING, TEAL, VIOLET, 0.45, 8, ornament=flat(oval(58, -44, 8) + oval(42, 36, 6), YELLOW)),
     both_sides(rod("M146-12H160", NIGHT, 26, 2)) + _lens(VISOR, LINEN, ORANGE, 0.7, 11),
     _mask(),
-]
-GLASSES = [on_head(design) for design in GLASSES_DESIGNS]
+)]
