@@ -1,14 +1,14 @@
 """Ten dresses."""
 
 from kit import motifs
-from kit.draw import both_sides, faded, flat, gradient, line, place, solid, tiles
-from kit.figure import CROTCH, SIDE, WAIST, contour, through
+from kit.draw import both_sides, line, place, tiles
+from kit.figure import SIDE, WAIST, contour, through
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
-from kit.paths import oval, symmetric
-from kit.tailoring import (CAP_SLEEVE, bodice, buttons, checks, cloth, darts, dots, draped_skirt, frill, hem_points,
-                           puff_sleeve, skirt, sprinkled)
+from kit.paths import symmetric
+from kit.tailoring import (CAP_SLEEVE, bodice, buttons, cloth, darts, dots, draped_skirt, frill, hem_points,
+                           puff_sleeve, sprinkled)
 
-from .trimmings import (CORAL, DAISY, LILAC, LINEN, MINT, NAVY, belt, plain_star, round_collar, sash, sleeves)
+from .trimmings import CORAL, DAISY, LILAC, LINEN, MINT, MOON, NAVY, belt, plain_star, round_collar, sash, sleeves
 
 
 def _glitter(*points):
@@ -108,11 +108,12 @@ def petal_dress():
 
 def rainbow_dress():
     tiers = ((VIOLET, -120, 104), (SKY, -166, 94), (GREEN, -212, 84), (YELLOW, -258, 74), (ORANGE, -304, 64))
-    skirts = "".join(draped_skirt(lighter(colour, 0.15), hem, width, top=hem - 62, top_width=width - 22 + (hem < -300) * 3,
+    skirts = "".join(draped_skirt(lighter(colour, 0.15), hem, width, top=hem - 62, top_width=width - 20,
                                   waves=9, ripple=4, dip=9) for colour, hem, width in tiers)
     yoke = draped_skirt(CORAL, -348, 58, waves=7, ripple=4, dip=8)
     flounce = frill([(62, -496), (40, -503), (0, -490), (-40, -503), (-62, -496)], CORAL, 28, 9)
-    return skirts + yoke + cloth(bodice("scoop", "sleeveless"), LINEN, buttons(-446, -412, 3, CORAL)) + flounce + sash(SKY)
+    blouse = cloth(bodice("scoop", "sleeveless"), LINEN, buttons(-446, -412, 3, CORAL))
+    return skirts + yoke + blouse + flounce + sash(SKY)
 
 
 def starry_gown():
@@ -122,10 +123,10 @@ def starry_gown():
     front = draped_skirt(lighter(night, 0.25), -216, 70, ripple=4, pattern=stars)
     side = "M0-398L33-400C70-360 100-220 116-72Q96-58 80-84Q58-88 56-130Q34-150 36-200C20-260 6-330 0-398Z"
     drape = line("M16-370C34-260 56-170 80-88M26-380C60-290 84-180 100-76", darker(night, 0.4), 3, 0.4)
-    moon = motifs.gold("M14-46A48 48 0 1 0 46 16A38 38 0 0 1 14-46Z", 4)
     return (lining + front + both_sides(cloth(side, night, drape + line(side, GOLD, 6), stars))
             + sleeves(lighter(night, 0.3), 0.94, GOLD, stars, swell=7)
-            + cloth(bodice("vee"), night, place(moon, 0, -444, 0.32)) + sash(GOLD) + place(motifs.star(), 0, -392, 0.22))
+            + cloth(bodice("vee"), night, place(MOON, 0, -444, 0.32)) + sash(GOLD)
+            + place(motifs.star(), 0, -392, 0.22))
 
 
 DRESSES = [ball_gown(), sundress(), mermaid_gown(), tutu(), sailor_dress(), snow_gown(), polka_dress(), petal_dress(),

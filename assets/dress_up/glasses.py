@@ -5,7 +5,7 @@ from kit.draw import both_sides, clipped, flat, gradient, line, place, rod, soli
 from kit.face import on_both_eyes
 from kit.figure import on_head
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
-from kit.paths import curve_through, oval, polar, rounded, star, symmetric
+from kit.paths import oval, rounded, star, symmetric
 
 from .trimmings import LILAC, LINEN, NIGHT
 
@@ -18,7 +18,8 @@ VISOR = symmetric("M0-46C60-50 120-48 150-34C154 20 124 52 74 50C40 50 26 22 0 2
 
 def _lens(d, frame, tint, opacity, thickness):
     glare = clipped(line("M-46 30 4-50", WHITE, 14, 0.3) + line("M-20 34 30-46", WHITE, 5, 0.3), d)
-    return flat(d, gradient((0, tint, opacity), (1, lighter(tint), opacity * 0.6))) + glare + rod(d, frame, thickness, 2.4)
+    glass = flat(d, gradient((0, tint, opacity), (1, lighter(tint), opacity * 0.6)))
+    return glass + glare + rod(d, frame, thickness, 2.4)
 
 
 def _glasses(lens, frame, tint, opacity=0.3, thickness=9, behind="", ornament=""):

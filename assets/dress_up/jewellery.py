@@ -3,17 +3,16 @@
 import math
 
 from kit import motifs
-from kit.draw import around, both_sides, glint, line, place, rod, solid
+from kit.draw import both_sides, glint, line, place, rod, solid
 from kit.face import EARLOBE
 from kit.figure import on_head
 from kit.motifs import gem, gold, pearl
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, YELLOW, darker
 from kit.paths import curve_through, oval, symmetric
 
-from .trimmings import CHERRIES, CORAL, DAISY, LILAC, LINEN, MINT, NIGHT, STRAWBERRY
+from .trimmings import CORAL, DAISY, LILAC, LINEN, MINT, MOON, NIGHT, STRAWBERRY
 
 NAPE = 224  # where a necklace comes round the neck
-MOON = gold("M14-46A48 48 0 1 0 46 16A38 38 0 0 1 14-46Z", 5)
 SHELL = solid(symmetric("M0-40L16-44L14-30C56-10 58 26 36 32Q30 48 14 42Q8 50 0 50"), CORAL, 4, depth=5,
               inside=line("M0-30V46M-6-28-16 42M6-28 16 42M-10-28-36 30M10-28 36 30", darker(CORAL), 3))
 
@@ -29,8 +28,8 @@ def _bead(colour):
 def _loop(depth, count):
     """Points round the front of the neck, hanging `depth` below the nape."""
     turns = [math.pi * index / (count - 1) for index in range(count)]
-    return [(math.cos(turn) * (50 + depth * 0.2 * math.sin(turn)), NAPE + depth * math.sin(turn) ** 1.15 if 0 < turn < math.pi
-             else NAPE) for turn in turns]
+    return [(math.cos(turn) * (50 + depth * 0.2 * math.sin(turn)), NAPE + depth * abs(math.sin(turn)) ** 1.15)
+            for turn in turns]
 
 
 def _chain(depth, colour=GOLD, thickness=4):
@@ -67,7 +66,7 @@ NECKLACES = [on_head(art) for art in (
     _chain(44, NIGHT, 13) + _pendant(motifs.bow(PINK), 22, 0.66) + _pendant(_drop(SKY), 66, 0.3),
     _fringe(_drop(SKY), 66, (0.28, 0.38, 0.56, 0.38, 0.28)) + _strung(66, 13, 0.18, gem(LINEN)),
     _strung(112, 15, 0.25, *map(_bead, (RED, ORANGE, YELLOW, GREEN, SKY, VIOLET, PINK))),
-    _chain(84, SILVER) + _pendant(motifs.butterfly(), 70, 0.76),
+    _chain(84, SILVER) + _pendant(motifs.butterfly(ORANGE, LINEN), 70, 0.76),
     _chain(56) + _chain(112) + _fringe(motifs.star(), 56, (0.3, 0.36, 0.3)) + _pendant(MOON, 112, 0.52),
     gold(symmetric("M0 276C34 276 48 250 46 220L70 232C92 290 50 326 0 336"), 4, depth=5)
     + both_sides(place(gem(TEAL), 62, 262, 0.2) + place(gem(TEAL), 40, 293, 0.24)) + place(gem(PINK), 0, 306, 0.4),
@@ -84,7 +83,8 @@ def _dangling(*charms):
 _FEATHER = (solid(symmetric("M0-50C24-30 24 20 0 56"), TEAL, 4, inside=solid(oval(0, 14, 12, 17), YELLOW, 2)
                   + solid(oval(0, 16, 7, 10), BLUE, 2)) + line("M0-50V-6", LINEN, 3))
 _CHANDELIER = ("".join(place(_drop(VIOLET), x, y, 0.26) for x, y in ((-22, 66), (22, 66), (0, 78)))
-               + gold(symmetric("M0 6Q8 30 28 50Q14 58 0 58"), 3) + place(gem(LILAC), 0, 40, 0.2) + gold(oval(0, 0, 9), 2.5))
+               + gold(symmetric("M0 6Q8 30 28 50Q14 58 0 58"), 3) + place(gem(LILAC), 0, 40, 0.2)
+               + gold(oval(0, 0, 9), 2.5))
 
 # Each hangs from the origin.
 EARRING_DESIGNS = [

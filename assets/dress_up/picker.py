@@ -2,9 +2,9 @@
 
 from baker import Particles, piece
 from kit import controls, effects, figure
-from kit.draw import both_sides, clipped, fit, place, rod, solid
+from kit.draw import both_sides, clipped, fit, place, solid
 from kit.figure import on_head
-from kit.palette import GOLD, TEAL
+from kit.palette import TEAL
 from kit.paths import rounded, symmetric
 
 from . import hair
@@ -14,12 +14,12 @@ from .glasses import GLASSES
 from .jewellery import EARRING_DESIGNS, NECKLACES
 from .shoes import SHOES
 from .tops import TOPS
+from .trimmings import HANGER
 from .trousers import TROUSERS
 
 BUTTON_SIDE, ARROW_SIZE, PANEL_SIZE = 100, (84, 56), (240, 560)
 
-HANGER = rod("M0-524V-534C14-538 10-554 0-554Q-8-554-9-546M-44-506 0-524 44-506", GOLD, 3.5, 1.2)
-BUST = solid(symmetric("M0-542L15-542C14-520 20-514 50-506C54-480 30-462 16-456L0-456"), "#7d5aa8", 1.2, depth=3)
+BUST = solid(symmetric("M0-542L15-542C14-520 20-514 50-506C54-480 36-456 20-450L0-450"), "#7d5aa8", 1.2, depth=3)
 
 
 def dress_card(dress):
@@ -39,7 +39,7 @@ def shoes_card(shoe):
 
 
 def necklace_card(necklace):
-    return place(BUST + necklace, 0, 748, 1.48)
+    return place(BUST + necklace, 0, 672, 1.34)
 
 
 def earrings_card(earring):
@@ -64,8 +64,9 @@ FAMILIES = [
     ("Goggles", GLASSES, glasses_card, (106, 116), "#ffe9d9"),
 ]
 ICONS = [
-    fit(DRESSES[0], 62, 68), fit(TOPS[1], 60, 56), fit(both_sides(TROUSERS[2]), 60, 68), fit(both_sides(SHOES[8]), 60, 56),
-    fit(NECKLACES[1], 60, 62), fit(both_sides(place(EARRING_DESIGNS[5], 32)), 58, 56), fit(GLASSES[1], 72, 56),
+    fit(DRESSES[0], 62, 68), fit(TOPS[1], 60, 56), fit(both_sides(TROUSERS[2]), 60, 68),
+    fit(both_sides(SHOES[1]), 56, 52), fit(NECKLACES[1], 60, 62),
+    fit(both_sides(place(EARRING_DESIGNS[5], 32)), 58, 56), fit(GLASSES[1], 72, 56),
 ]
 
 

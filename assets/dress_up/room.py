@@ -8,19 +8,18 @@ from kit.paths import oval
 from kit.sheet import Sheet
 from kit.tailoring import bodice, cloth, dots, draped_skirt, puff_sleeve, stripes
 
-from .picker import HANGER
-from .trimmings import LILAC, LINEN, MINT, sash
+from .trimmings import HANGER, LILAC, LINEN, MINT, sash
 
 ROOM = Sheet(__file__, "room.svg")
 PODIUM_X = 645
 # x, colour, hem and print of each dress on the rail.
 SPARE_DRESSES = [(114, SKY, -120, dots()), (180, YELLOW, -200, None), (246, LILAC, -70, None),
                  (312, ROSE, -180, stripes(WHITE, 4, 16))]
-SPARKLES = [(540, 330, 11), (752, 250, 13), (770, 470, 9), (522, 520, 12), (738, 580, 8), (556, 190, 7)]
+SPARKLES = [(540, 330, 11), (738, 280, 13), (770, 470, 9), (522, 520, 12), (738, 580, 8), (562, 240, 7)]
 
 
 def _spare_dress(x, colour, hem, pattern):
-    pale = lighter(colour, 0.35)
+    pale = lighter(colour, 0.45)
     dress = (draped_skirt(pale, hem, 84, bell=0.5, pattern=pattern) + both_sides(puff_sleeve(pale, LINEN))
              + cloth(bodice(), pale, pattern=pattern) + sash(LINEN))
     return place(HANGER + dress, x, 622, 0.55)
@@ -40,6 +39,7 @@ def _hat_box(x, y, scale, colour):
 def assets():
     cabinet = ROOM["cabinet"] + ROOM["hat"] + ROOM["handbag"] + _hat_box(955, 503, 1, ROSE)
     stage = (ROOM["alcove"] + "".join(motifs.sparkle(*spot, "#ffe2a0") for spot in SPARKLES)
-             + both_sides(ROOM["curtain"], PODIUM_X) + ROOM["podium"])
+             + both_sides(ROOM["curtain"] + ROOM["swag"], PODIUM_X) + ROOM["podium"])
     boxes = _hat_box(150, 716, 1.1, MINT) + _hat_box(250, 730, 0.8, LILAC)
-    yield backdrop("girldressupBG.png", ROOM["wall"] + ROOM["floor"] + ROOM["window"] + _rail() + cabinet + stage + boxes)
+    shell = ROOM["wall"] + ROOM["floor"] + ROOM["window"]
+    yield backdrop("girldressupBG.png", shell + _rail() + cabinet + stage + boxes)

@@ -3,11 +3,11 @@
 from kit import motifs
 from kit.draw import flat, glint, line, place, rod, solid
 from kit.figure import ANKLE, INSEAM, SIDE, contour, through
-from kit.palette import CREAM, GOLD, GREEN, INK, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import CREAM, GREEN, INK, PINK, RED, ROSE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.paths import oval, rounded
 from kit.tailoring import cloth, dots, scallops
 
-from .trimmings import DAISY, LILAC, LINEN, NIGHT, plain_star, stitches
+from .trimmings import DAISY, LILAC, LINEN, NIGHT, stitches
 
 _TOE = "C36-22 43-12 40-3C37 6 14 6 10-3C7-12 10-20 9.5-30"  # from the outer ankle round to the inner one
 SOLE = "M8-8C6 12 44 12 42-8Z"
@@ -43,7 +43,8 @@ def ballet_slippers():
 def trainers():
     toe_cap = solid(oval(25, 0, 17, 11), LINEN, 1)
     return (cloth(_boot(-58, 2), TEAL, flat("M15-60H26L31-10H17Z", lighter(TEAL, 0.5)) + toe_cap, depth=3)
-            + _laces(WHITE, -52, -17) + solid("M8-4Q25 5 42-4V2Q25 12 8 2Z", LINEN, 1.2, inside=line("M8-1Q25 8 42-1", PINK, 1.2)))
+            + _laces(WHITE, -52, -17)
+            + solid("M8-4Q25 5 42-4V2Q25 12 8 2Z", LINEN, 1.2, inside=line("M8-1Q25 8 42-1", PINK, 1.2)))
 
 
 def daisy_sandals():
@@ -53,8 +54,8 @@ def daisy_sandals():
 
 def riding_boots():
     top = cloth("M6.5-152Q23-146 40-152L41-136Q24-130 6.5-136Z", lighter(WOOD, 0.25), depth=2)
-    leather = darker(WOOD, 0.25)
-    return (solid(SOLE, NIGHT, 1.2) + cloth(_boot(-150), leather, glint("M16-124Q16-90 18-62", 2.5, 0.35) + _shine(), depth=3)
+    polish = glint("M16-124Q16-90 18-62", 2.5, 0.35) + _shine()
+    return (solid(SOLE, NIGHT, 1.2) + cloth(_boot(-150), darker(WOOD, 0.25), polish, depth=3)
             + top + _strap("M11-42Q21-35 31-42", WOOD, 3.5) + motifs.gold(rounded(23, -43, 6, 8, 1.5), 0.8))
 
 
@@ -71,7 +72,8 @@ def wellingtons():
 
 def snow_boots():
     fur = "M6-82Q3-92 12-91Q17-97 23-92Q31-96 34-90Q42-88 37-80Q39-71 30-72Q24-66 19-71Q9-68 9-74Q2-75 6-82Z"
-    pompons = line("M22-72 17-54M22-72 29-50", LINEN, 1.2) + solid(oval(17, -52, 4), LINEN, 1) + solid(oval(29, -48, 4), LINEN, 1)
+    pompons = (line("M22-72 17-54M22-72 29-50", LINEN, 1.2) + solid(oval(17, -52, 4), LINEN, 1)
+               + solid(oval(29, -48, 4), LINEN, 1))
     return (solid(SOLE, CREAM, 1.2) + cloth(_boot(-78, 2.4), LILAC, stitches("M11-10Q23-28 38-11"), depth=3) + pompons
             + cloth(fur, LINEN, depth=3))
 
@@ -89,8 +91,8 @@ def buckled_shoes():
 
 
 def bunny_slippers():
-    ears = "".join(place(solid(oval(0, -13, 5, 14), LINEN, 1.2, inside=flat(oval(0, -12, 2.3, 9), ROSE)), x, -20, angle=angle)
-                   for x, angle in ((18, -14), (31, 18)))
+    ear = solid(oval(0, -13, 5, 14), LINEN, 1.2, inside=flat(oval(0, -12, 2.3, 9), ROSE))
+    ears = place(ear, 18, -20, angle=-14) + place(ear, 31, -20, angle=18)
     features = (flat(oval(18, -11, 1.8, 2.3) + oval(32, -11, 1.8, 2.3), INK) + flat(oval(25, -6, 2.5, 1.8), PINK)
                 + flat(oval(13, -5, 3, 2) + oval(37, -5, 3, 2), ROSE) + line("M21-2Q24 0 25-4 26 0 29-2", INK, 0.8))
     return solid(SOLE, ROSE, 1.2) + ears + cloth("M6-6C5-32 44-32 44-6C44 8 6 8 6-6Z", LINEN, features, depth=2)

@@ -2,14 +2,14 @@
 
 from kit import motifs
 from kit.draw import both_sides, flat, line, place, solid, text, tiles
-from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW,
-                         darker, lighter)
+from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
+                         YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
-from kit.tailoring import (CAP_SLEEVE, band, bodice, buttons, checks, cloth, darts, dots, draped_skirt, frill, hem_points,
+from kit.tailoring import (band, bodice, buttons, checks, cloth, darts, dots, draped_skirt, frill, hem_points,
                            puff_sleeve, sprinkled, stripes)
 
-from .trimmings import (CHERRIES, CORAL, DAISY, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, STRAWBERRY, belt, creases,
-                        plain_heart, plain_star, round_collar, sash, shirt_collar, sleeves, stitches)
+from .trimmings import (CHERRIES, CORAL, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, STRAWBERRY, belt, creases, plain_heart,
+                        plain_star, round_collar, sash, shirt_collar, sleeves, stitches)
 
 HEM = -372
 
@@ -40,7 +40,8 @@ def rainbow_tee():
     arcs = "".join(line(f"M{-r}-436A{r} {r} 0 0 1 {r}-436", colour, 4.5)
                    for r, colour in ((25, RED), (21, ORANGE), (17, YELLOW), (13, GREEN), (9, VIOLET)))
     cloud = solid("M6-428C2-436 10-441 14-438 17-446 28-443 28-437 35-436 34-428 29-428Z", WHITE, 1, edge=BLUE)
-    return sleeves(SKY, 0.27, YELLOW) + cloth(bodice("crew", hem=HEM), SKY, arcs + both_sides(cloud)) + _neck_rib(YELLOW)
+    return (sleeves(SKY, 0.27, YELLOW) + cloth(bodice("crew", hem=HEM), SKY, arcs + both_sides(cloud))
+            + _neck_rib(YELLOW))
 
 
 def ruffled_vest():
@@ -109,7 +110,8 @@ def kimono_wrap():
 
 
 def sports_jersey():
-    panels = both_sides(flat("M44-466Q28-420 38-366H60V-466Z", WHITE)) + line("M-20-519Q-14-496 0-478 14-496 20-519", WHITE, 9)
+    panels = (both_sides(flat("M44-466Q28-420 38-366H60V-466Z", WHITE))
+              + line("M-20-519Q-14-496 0-478 14-496 20-519", WHITE, 9))
     return (sleeves(ORANGE, 0.34, WHITE, ease=4, inside=line("M48-508Q66-498 76-446", WHITE, 5))
             + cloth(bodice("vee", hem=-360, flare=50), ORANGE, panels + text("7", 0, -410, 54, WHITE, NAVY, 4)))
 
@@ -184,7 +186,8 @@ def biker_jacket():
                         + flat(oval(31, -490, 1.6) + oval(29, -509, 1.6), SILVER))
     zips = line("M13-450V-398M22-424 33-434", SILVER, 2.2, dash="1 2") + line("M10-400H40", darker(NIGHT), 7)
     tee = cloth(bodice("scoop", hem=HEM), PINK, place(plain_star(YELLOW), 0, -446, 0.22))
-    return (tee + sleeves(NIGHT, 0.94, lighter(NIGHT, 0.2), ease=3, inside=line("M56-494Q64-470 70-440", WHITE, 2.5, 0.3))
+    return (tee
+            + sleeves(NIGHT, 0.94, lighter(NIGHT, 0.2), ease=3, inside=line("M56-494Q64-470 70-440", WHITE, 2.5, 0.3))
             + _open_front(NIGHT, -398, 11, zips) + lapels)
 
 

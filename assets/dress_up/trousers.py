@@ -3,7 +3,7 @@
 from kit import motifs
 from kit.draw import flat, glow, line, place
 from kit.figure import INSEAM, SIDE, WAIST, contour, measure
-from kit.palette import GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import GOLD, ORANGE, PINK, RED, ROSE, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter
 from kit.paths import curve_through, rounded
 from kit.tailoring import buttons, checks, cloth, dots, frill, sprinkled, stripes, trouser_leg
 
@@ -41,7 +41,8 @@ def _jeans_seams(hem, thread=YELLOW):
 
 
 def _drape(colour, hem, *ends):
-    return "".join(line(f"M{10 + x * 0.45} -370Q{8 + x * 0.7} -300 {x} {hem}", darker(colour, 0.3), 2.4, 0.35) for x in ends)
+    folds = "".join(f"M{10 + x * 0.45} -370Q{8 + x * 0.7} -300 {x} {hem}" for x in ends)
+    return line(folds, darker(colour, 0.3), 2.4, 0.35)
 
 
 def skinny_jeans():
@@ -51,7 +52,8 @@ def skinny_jeans():
 
 
 def turn_up_shorts():
-    return _leg(CORAL, -256, _jeans_seams(-256, WHITE), dots(WHITE, 4, 18), LINEN, ease=3.5) + _turn_up(LINEN, -256, ease=5)
+    return (_leg(CORAL, -256, _jeans_seams(-256, WHITE), dots(WHITE, 4, 18), LINEN, ease=3.5)
+            + _turn_up(LINEN, -256, ease=5))
 
 
 def flares():
@@ -61,14 +63,16 @@ def flares():
 
 def cargo_trousers():
     khaki = "#8fae5a"
-    pocket = (cloth(rounded(30, -282, 25, 36, 4), khaki, depth=2) + cloth("M29-284H56V-273L42-268 29-273Z", khaki, depth=0)
+    pocket = (cloth(rounded(30, -282, 25, 36, 4), khaki, depth=2)
+              + cloth("M29-284H56V-273L42-268 29-273Z", khaki, depth=0)
               + buttons(-275, -275, 2, GOLD, 42))
     return (_leg(khaki, -62, _jeans_seams(-290, LINEN) + creases(KNEE_CREASES, khaki), waistband=WOOD, swell=8, ease=3)
             + pocket + _turn_up(darker(khaki, 0.15), -58))
 
 
 def starry_leggings():
-    return _leg(NAVY, -52, pattern=sprinkled(plain_star(YELLOW), 10, 28, 15), waistband=PINK) + _turn_up(PINK, -52, 7, 3)
+    return (_leg(NAVY, -52, pattern=sprinkled(plain_star(YELLOW), 10, 28, 15), waistband=PINK)
+            + _turn_up(PINK, -52, 7, 3))
 
 
 def culottes():
@@ -101,8 +105,8 @@ def tartan_bermudas():
 
 
 def palazzo_trousers():
-    return _leg(ORANGE, -34, _drape(ORANGE, -30, 20, 44) + buttons(-378, -346, 3, GOLD, 20, 3), stripes(LINEN, 5, 13, 86),
-                NAVY, flare=42)
+    details = _drape(ORANGE, -30, 20, 44) + buttons(-378, -346, 3, GOLD, 20, 3)
+    return _leg(ORANGE, -34, details, stripes(LINEN, 5, 13, 86), NAVY, flare=42)
 
 
 def bloomers():
@@ -111,5 +115,5 @@ def bloomers():
             + _turn_up(VIOLET, -224, 6) + place(motifs.bow(PINK), 42, -226, 0.2))
 
 
-TROUSERS = [skinny_jeans(), turn_up_shorts(), flares(), cargo_trousers(), starry_leggings(), culottes(), balloon_trousers(),
-            track_trousers(), ruffled_capris(), tartan_bermudas(), palazzo_trousers(), bloomers()]
+TROUSERS = [skinny_jeans(), turn_up_shorts(), flares(), cargo_trousers(), starry_leggings(), culottes(),
+            balloon_trousers(), track_trousers(), ruffled_capris(), tartan_bermudas(), palazzo_trousers(), bloomers()]

@@ -102,7 +102,7 @@ def upper_arm(skin):
 def forearm(skin):
     outer, inner = arm_edge(0.5, 1, 1), arm_edge(0.5, 1, -1)[::-1]
     edges = curve_through(outer, closed=False) + curve_through(inner, closed=False)
-    return flat(oval(*ELBOW, 6), skin) + _flesh(f"M{through(outer)[1:]}{through(inner)}Z", skin, edges)
+    return _flesh(f"M{through(outer)[1:]}{through(inner)}Z", skin, edges)
 
 
 _FINGERS = [("M5.5 17Q9.5 24 12.5 30", 3.1, (12.1, 29.2)), ("M2.8 19Q4.6 29 7 36.5", 3.5, (6.8, 35.7)),
@@ -120,7 +120,8 @@ def hand(skin, polish=ROSE):
 
 
 def leg(skin):
-    shape = curve_through(contour(SIDE, CROTCH, ANKLE) + FOOT + contour(INSEAM, CROTCH, ANKLE)[::-1], closed=False) + "Z"
+    points = contour(SIDE, CROTCH, ANKLE) + FOOT + contour(INSEAM, CROTCH, ANKLE)[::-1]
+    shape = curve_through(points, closed=False) + "Z"
     details = (glow(22, KNEE - 2, 12, 15, "#ff8f9c", 0.22) + line("M17-172Q22-168 28-173", face.skin_shadow(skin), 1.4)
                + line("M20-150Q20-110 20-80", WHITE, 4, 0.18)
                + line("M20-6V1M25-6 26 1M29.5-7 31 0M33.5-9 35-3", face.skin_line(skin), 0.9))

@@ -1,6 +1,7 @@
 """Cuts clothes to fit `figure`. The cutting functions return path data, and `cloth` makes a garment's piece of it.
 
-Bodices and skirts are whole; sleeves and trouser legs are those on the right of the picture. Sleeves go under the bodice.
+Bodices and skirts are whole; sleeves and trouser legs are those on the right of the picture.
+Sleeves go under the bodice.
 """
 
 import math
@@ -47,7 +48,8 @@ def bodice(neckline="scoop", armhole="set_in", hem=WAIST + 4, flare=None, dip=5)
 
 def hem_points(hem, width, count, dip):
     """`count` + 1 points from right to left along a hem that hangs `dip` lower in the middle."""
-    shares = [math.cos(math.pi * (0.12 + 0.76 * index / count)) / math.cos(math.pi * 0.12) for index in range(count + 1)]
+    turns = [math.pi * (0.12 + 0.76 * index / count) for index in range(count + 1)]
+    shares = [math.cos(turn) / math.cos(turns[0]) for turn in turns]
     return [(width * share, hem + dip * (1 - share * share)) for share in shares]
 
 
@@ -55,7 +57,8 @@ def scallops(points, bulge):
     """Path data that goes on from the first point to each of the others, bulging to its left on the way."""
     def arc(a, b):
         reach = 2 * bulge / math.dist(a, b)
-        return f"Q{_at(((a[0] + b[0]) / 2 + (b[1] - a[1]) * reach, (a[1] + b[1]) / 2 - (b[0] - a[0]) * reach))} {_at(b)}"
+        handle = (a[0] + b[0]) / 2 + (b[1] - a[1]) * reach, (a[1] + b[1]) / 2 - (b[0] - a[0]) * reach
+        return f"Q{_at(handle)} {_at(b)}"
 
     return "".join(arc(a, b) for a, b in zip(points, points[1:]))
 
@@ -130,10 +133,9 @@ def trouser_leg(hem, ease=EASE + 0.6, flare=0, swell=0, flare_from=CROTCH):
 
     if flare or swell:
         heights = [flare_from + (hem - flare_from) * step for step in (0.3, 0.62, 0.88, 1)]
-        (top_x,), (hem_x,) = measure(SIDE, flare_from), measure(SIDE, hem)
+        straight = [(y, side_x(y, ease)) for y in (flare_from, hem)]
         outer = contour(SIDE, WAIST, flare_from, ease)
-        outer += [(max(side_x(y, ease), top_x + (hem_x - top_x) * (y - flare_from) / (hem - flare_from) + ease + extra(y)),
-                   y) for y in heights]
+        outer += [(max(side_x(y, ease), measure(straight, y)[0] + extra(y)), y) for y in heights]
         inner = contour(INSEAM, CROTCH, flare_from, -ease)[:-1] + [(measure(INSEAM, flare_from)[0] - ease, flare_from)]
         inner += [(measure(INSEAM, y)[0] - ease - extra(y) * 0.5, y) for y in heights]
     else:
