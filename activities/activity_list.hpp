@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Enters every activity in the shell's activity table.
+void fillActivityTable();
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/worker.hpp"
+#include "engine/render/picture.hpp"
+
+namespace engine {
+
+/// Shares pictures by name, and decodes them ahead of need.
+class PictureCache {
+public:
+    /// Never null.
+    std::shared_ptr<Picture> get(const std::string& name);
+    /// Drops every picture that no node or action holds.
+    void releaseUnused();
+    [[nodiscard]] bool has(const std::string& name) const { return entries_.contains(name); }
+
+    /// Called after a frame is drawn: has the pictures that were asked for but not yet seen decoded in the background,
+    /// and uploads a few that are ready.
+    void workAhead();
+
+private:
+    struct Entry {
+        std::shared_ptr<Picture> picture;
+        std::uint64_t lastRequest = 0;
+    };
+
+    void keepUnusedWithinBudget();
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t requestCount_ = 0;
+    std::vector<std::weak_ptr<Picture>> unqueued_;
+    std::deque<std::weak_ptr<Picture>> queued_;
+    Worker decoder_;
+};
+
+[[nodiscard]] PictureCache& pictures();
+
+}  // namespace engine

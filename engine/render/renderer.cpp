@@ -1,0 +1,108 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "engine/platform/display.hpp"
+#include "engine/render/mask.hpp"
+#include "engine/render/picture_cache.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kPictureShader = "vec4 shade() { return texture2D(u_texture, v_texCoord) * v_color; }";
+
+// In pixels: v_texCoord is the offset from the stroke's middle, v_shape its half length and its radius.
+constexpr const char* kStrokeShader = R"(
+vec4 shade() {
+    float fromSpine = length(vec2(max(abs(v_texCoord.x) - v_shape.x, 0.0), v_texCoord.y));
+    return v_color * clamp(v_shape.y - fromSpine + 0.5, 0.0, 1.0);
+})";
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void decodeSideBySide(const std::vector<Picture*>& pictures) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < pictures.size(); index = next++) pictures[index]->pending()->decode();
+    };
+    const std::size_t threadCount = std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency());
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < threadCount) others.emplace_back(work);
+    work();
+}
+
+}  // namespace
+
+ShaderProgram& Renderer::program(const std::string& key, const char* source) {
+    return programs_.try_emplace(key, key, source).first->second;
+}
+
+Batch::Programs Renderer::ownPrograms() {
+    return {program("picture", kPictureShader), program("stroke", kStrokeShader)};
+}
+
+void Renderer::drawToScreen(const DrawList& list) {
+    if (!display().makeReady()) return;
+    prepare(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    draw(list, display().frameSize(), kBlack);
+    pictures().workAhead();
+}
+
+Bitmap Renderer::capture(const DrawList& list, int width, int height, Color background) {
+    if (width <= 0 || height <= 0 || !display().makeReady()) return {};
+    prepare(list);
+    const RenderTarget target(width, height);
+    draw(list, {width, height}, background);
+    return target.read();
+}
+
+void Renderer::finish() { glFinish(); }
+
+void Renderer::prepare(const DrawList& list) {
+    std::vector<Picture*> missing;
+    for (const auto& [context, mark] : list.items()) {
+        if (context.mask) catchUp(*context.mask);
+        if (mark.picture && mark.picture->pending() && std::ranges::count(missing, mark.picture) == 0) {
+            missing.push_back(mark.picture);
+        }
+    }
+    decodeSideBySide(missing);
+    for (Picture* picture : missing) picture->upload();
+}
+
+void Renderer::catchUp(Mask& mask) {
+    const Drawing& drawing = *mask.drawing;
+    if (mask.paintedEdition == drawing.edition && mask.paintedStrokes == drawing.strokes.size()) return;
+    const glm::ivec2 pixels = mask.size;
+    if (!mask.target) mask.target = std::make_unique<RenderTarget>(pixels.x, pixels.y);
+    mask.target->bind();
+    if (std::exchange(mask.paintedEdition, drawing.edition) != drawing.edition) {
+        mask.paintedStrokes = 0;
+        clear({0, 0, 0, 0});
+    }
+    const Rect area{{0, 0}, mask.size};
+    const std::size_t firstNew = std::exchange(mask.paintedStrokes, drawing.strokes.size());
+    Batch(ownPrograms(), area, mask.size).addStrokes({.window = area}, std::span(drawing.strokes).subspan(firstNew));
+}
+
+void Renderer::draw(const DrawList& list, Vec2 pixels, Color background) {
+    clear(background);
+    Batch batch(ownPrograms(), list.view(), pixels);
+    for (const auto& [context, mark] : list.items()) {
+        if (mark.drawing) {
+            batch.addStrokes(context, mark.drawing->strokes);
+        } else {
+            batch.addPicture(context, mark);
+        }
+    }
+}
+
+}  // namespace engine

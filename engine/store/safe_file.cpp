@@ -1,0 +1,57 @@
+#include "engine/store/safe_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+bool writeAll(int file, std::string_view bytes, FileCalls& calls) {
+    while (!bytes.empty()) {
+        const ssize_t written = calls.write(file, bytes);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Returns the error number, or 0.
+int writeWhole(const std::string& path, std::string_view contents, FileCalls& calls) {
+    const int file = calls.create(path);
+    if (file < 0) return errno;
+    const int error = writeAll(file, contents, calls) && calls.sync(file) == 0 ? 0 : errno;
+    return calls.close(file) == 0 || error != 0 ? error : errno;
+}
+
+}  // namespace
+
+int FileCalls::create(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+ssize_t FileCalls::write(int file, std::string_view bytes) { return ::write(file, bytes.data(), bytes.size()); }
+
+int FileCalls::sync(int file) { return ::fsync(file); }
+
+int FileCalls::close(int file) { return ::close(file); }
+
+int FileCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
+
+bool replaceFile(const std::string& path, std::string_view contents, FileCalls& calls) {
+    // Two copies of the game must not write into one draft.
+    const std::string draft = format("%s.%d.new", path.c_str(), getpid());
+    int error = writeWhole(draft, contents, calls);
+    if (error == 0 && calls.rename(draft, path) != 0) error = errno;
+    if (error == 0) return true;
+    std::remove(draft.c_str());
+    log::error("Cannot write \"" + path + "\": " + std::generic_category().message(error));
+    return false;
+}
+
+}  // namespace engine

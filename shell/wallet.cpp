@@ -1,0 +1,76 @@
+#include "shell/wallet.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/store/store.hpp"
+
+namespace game::wallet {
+namespace {
+
+constexpr const char* kStartedKey = "OnceCoinboolset";
+constexpr const char* kBalanceKey = "TotalGameCoin";
+constexpr int kStartingBalance = 500;
+constexpr float kWidestNumber = 112;  // what the plates have room for
+
+int promised = 0;
+int charged = 0;
+std::vector<BalanceLabel*> labels;
+
+void setBalance(long long balance) {
+    Total_Coin = static_cast<int>(std::clamp<long long>(balance, 0, INT_MAX));
+    for (BalanceLabel* label : labels) label->refresh();
+    store().setInt(kBalanceKey, Total_Coin);
+    store().flush();
+}
+
+}  // namespace
+
+void load() {
+    if (store().getBool(kStartedKey)) {
+        Total_Coin = std::max(0, store().getInt(kBalanceKey));
+        log::debug(format("Total_Coin=%d", Total_Coin));
+    } else {
+        store().setBool(kStartedKey, true);
+        setBalance(kStartingBalance);
+        log::debug(format("energy_store=%d", Total_Coin));
+    }
+}
+
+void add(int amount) { setBalance(static_cast<long long>(Total_Coin) + amount); }
+
+void promise(int amount) { promised += amount; }
+
+void payOut(int amount) {
+    promised -= amount;
+    add(amount);
+}
+
+void charge(int amount) { charged += amount; }
+
+void collect(int amount) {
+    charged -= amount;
+    add(-amount);
+}
+
+bool canAfford(int price) { return Total_Coin - charged >= price; }
+
+void settle() {
+    if (promised != 0 || charged != 0) add(std::exchange(promised, 0) - std::exchange(charged, 0));
+}
+
+BalanceLabel::BalanceLabel(const TextStyle& style) : Label("", style) {
+    labels.push_back(this);
+    refresh();
+}
+
+BalanceLabel::~BalanceLabel() { std::erase(labels, this); }
+
+void BalanceLabel::refresh() {
+    setText(format("%d", Total_Coin));
+    setScale(size().x > kWidestNumber ? kWidestNumber / size().x : 1);
+}
+
+}  // namespace game::wallet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "tests/players/gestures.hpp"
+
+namespace game::players {
+
+/// An automatic player takes one turn: it looks at the scene as it is now and makes the next gesture, or idles. It
+/// remembers nothing between turns, so it can take over from anybody, even with the finger down. It buys nothing that
+/// it does not need, and its last turn taps Next.
+using Player = void (*)(HeadlessGame&);
+
+// One for each activity:
+
+/// By the number of the activity.
+[[nodiscard]] const std::map<int, Player>& playersByActivity();
+
+/// Scrolls the chooser to an activity, taps it and waits until it opens.
+void choose(HeadlessGame& game, int activity);
+
+/// One turn in the running activity. The pause dialog and the reward popup are closed first.
+void takeTurn(HeadlessGame& game);
+
+/// Takes turns until Next has led out of the running activity. Throws if that takes unreasonably long.
+void finishActivity(HeadlessGame& game, const std::function<void()>& afterTurn = {});
+
+}  // namespace game::players
