@@ -1,6 +1,6 @@
 """The boutique, two screens wide, with an arched display for every activity."""
 
-from baker import Picture, cut
+from baker import Picture, cut, game_table
 from kit import motifs
 from kit.draw import around, cast_shadow, flat, glow, gradient, line, place, rod, solid
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, lighter
@@ -12,22 +12,23 @@ from .logo import ribbon
 WIDTH = 2048
 SHELF, FLOOR = 376, 692  # the surfaces that the two rows stand on, y down
 BUTTON_SIZE = (254, 290)
+PLACES = [position for _, position in game_table("shell/chooser_scene.cpp", "kChoices")]
 
-# file, the button's place in the game, caption, colour, picture
+# In the order of the activities: file, caption, colour, picture
 DISPLAYS = [
-    ("Bread", (150, 537), "Barber", TEAL, salon_scenes.barber),
-    ("Fashion", (430, 527), "Sewing", ORANGE, workshop_scenes.garment),
-    ("Magazine", (710, 520), "Photos", VIOLET, salon_scenes.photo_studio),
-    ("MakeUp", (1030, 510), "Make-up", PINK, salon_scenes.make_up),
-    ("Shoes", (1350, 515), "Shoes", TEAL, workshop_scenes.shoes),
-    ("Hair", (1630, 520), "Hair", VIOLET, salon_scenes.hair_salon),
-    ("Dressup", (1900, 530), "Dress-up", BLUE, workshop_scenes.dress_up),
-    ("Tattoo", (426, 200), "Tattoos", BLUE, salon_scenes.tattoo),
-    ("Necklace", (724, 215), "Necklaces", PINK, workshop_scenes.necklace),
-    ("Contest", (1026, 203), "Contest", VIOLET, workshop_scenes.contest),
-    ("Nail Art", (1330, 220), "Nails", RED, salon_scenes.nail_art),
-    ("Food Court", (1628, 217), "Ice cream", GREEN, workshop_scenes.ice_cream),
-    ("ATM", (1921, 192), "Coins", ORANGE, workshop_scenes.cash_machine),
+    ("Bread", "Barber", TEAL, salon_scenes.barber),
+    ("Fashion", "Sewing", ORANGE, workshop_scenes.garment),
+    ("Magazine", "Photos", VIOLET, salon_scenes.photo_studio),
+    ("MakeUp", "Make-up", PINK, salon_scenes.make_up),
+    ("Shoes", "Shoes", TEAL, workshop_scenes.shoes),
+    ("Hair", "Hair", VIOLET, salon_scenes.hair_salon),
+    ("Dressup", "Dress-up", BLUE, workshop_scenes.dress_up),
+    ("Tattoo", "Tattoos", BLUE, salon_scenes.tattoo),
+    ("Necklace", "Necklaces", PINK, workshop_scenes.necklace),
+    ("Contest", "Contest", VIOLET, workshop_scenes.contest),
+    ("Nail Art", "Nails", RED, salon_scenes.nail_art),
+    ("Food Court", "Ice cream", GREEN, workshop_scenes.ice_cream),
+    ("ATM", "Coins", ORANGE, workshop_scenes.cash_machine),
 ]
 LAMPS = (290, 570, 870, 1190, 1490, 1766)  # between the displays
 
@@ -85,6 +86,6 @@ def assets():
     yield Picture("Bg_1_level.png", boutique(), (0, 0, WIDTH, 768))
     yield cut("Floor_level.png", furniture.tiled_floor(WIDTH, FLOOR, 3), (1024, 50), (WIDTH, 100))
     yield cut("Beam_level.png", shelf(), (1024, 254), (WIDTH, 508))
-    for name, (x, y), *contents in DISPLAYS:
+    for (name, *contents), (x, y) in zip(DISPLAYS, PLACES, strict=True):
         surface = SHELF if 768 - y < SHELF else FLOOR
         yield cut(f"{name}_View.png", place(display(*contents), x, surface), (x, y), BUTTON_SIZE)

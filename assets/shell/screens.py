@@ -46,8 +46,8 @@ def dressing_hall():
     room = (furniture.wallpaper(1024, 620) + furniture.wainscot(1024, 490, 130) + furniture.tiled_floor(1024, 620, 5)
             + _garden_window() + flat("M450 622H810L900 768H380Z", "#fffbe0", 0.4))
     curtains = both_sides(place(furniture.curtain(610, "#cfb2f7"), 388), 630)
-    stage = place(furniture.looking_glass(270, 470), 171, 616) + place(furniture.rug(156, 34, ROSE), 171, 724)
-    return (room + curtains + place(furniture.chandelier(36), 290, 20, 0.8) + furniture.valance(1024) + stage
+    stage = place(furniture.looking_glass(290, 536), 171, 616) + place(furniture.rug(156, 34, ROSE), 171, 724)
+    return (room + curtains + place(furniture.chandelier(36), 958, 20, 0.72) + furniture.valance(1024) + stage
             + place(furniture.dress_form(lighter(TEAL, 0.25)), 918, 680, 1.12)
             + place(furniture.rug(170, 34, "#bdeeee"), 630, 706) + place(furniture.pouffe(ROSE), 590, 710, 1.1)
             + place(furniture.kitten(), 588, 654) + place(furniture.presents(), 730, 712, 0.85)
