@@ -26,6 +26,8 @@ inline int LEVELNO = 0;
 inline int open_check = 0;
 /// The praise voice that was played last, 1 to 10.
 inline int app_cnt = 0;
+/// The hue that was chosen last in the garment studio, in radians. The next visit starts with it.
+inline float hair_value = 0;
 /// The height of the device frame at start-up, in pixels.
 inline float Device_Resosultion_Height = 0;
 

@@ -66,7 +66,7 @@ def _cutting_table():
             + place(props.spool(PASTELS[0]), 330, 54, 0.7, 78)
             + line("M340 74C400 110 420 20 392 50S440 90 470 72", ROSE, 2.5)
             + "".join(place(button(PASTELS[colour]), x, y, scale, x) for x, y, colour, scale in buttons)
-            + place(props.pincushion(), 950, 724, 0.85) + place(props.pin(SKY), 800, 420, angle=24)
+            + place(props.pincushion(), 966, 740, 0.7) + place(props.pin(SKY), 800, 420, angle=24)
             + place(props.pin(PINK), 826, 560, angle=-50) + _haze(0.1))
 
 

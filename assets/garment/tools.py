@@ -11,6 +11,7 @@ from kit.paths import oval, rounded
 from . import fabrics
 from .designs import DENIM
 from .emblems import PATTERNS, STICKERS, die_cut
+from .trims import THREAD
 
 ICON, THUMBNAIL, ON_GARMENT = (74, 74), (76, 76), (80, 80)
 
@@ -48,9 +49,10 @@ def _sticker_heap():
 
 
 def _denim_swatch(pattern):
-    cloth = rounded(-33, -33, 66, 66, 18)
+    """Round and a little to the right, because the first one also lies on its tab's plate."""
+    cloth = oval(3, 0, 33)
     return (solid(cloth, DENIM, 2.5, inside=flat(cloth, tiles(*fabrics.twill())))
-            + line(rounded(-29, -29, 58, 58, 15), "#ffd98a", 1.3, dash="3 4") + place(pattern, scale=0.52))
+            + line(oval(3, 0, 29.5), THREAD, 1.3, dash="3 4") + place(pattern, 3, 0, 0.5))
 
 
 def _hue_bar():

@@ -21,6 +21,7 @@ bool closePopup(HeadlessGame& game) {
 const std::map<int, Player>& playersByActivity() {
     static const std::map<int, Player> kPlayers{
         // In the order of the activities.
+        {2, playGarment},
     };
     return kPlayers;
 }

@@ -12,6 +12,7 @@ namespace game::players {
 using Player = void (*)(HeadlessGame&);
 
 // One for each activity:
+void playGarment(HeadlessGame& game);
 
 /// By the number of the activity.
 [[nodiscard]] const std::map<int, Player>& playersByActivity();

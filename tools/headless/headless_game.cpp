@@ -31,6 +31,7 @@ HeadlessGame::HeadlessGame(const Options& options) {
     ads_.bannerHeight = options.bannerHeight;
     ads_.onCall = [this](const std::string& call) { adCalls_.push_back(call); };
     LEVELNO = open_check = app_cnt = 0;
+    hair_value = 0;
 
     loadApplication(nullptr);
     runtime_.emplace(Runtime::Options{

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
+#include "activities/common/dot_tracer.hpp"
 
-#include <glm/vec2.hpp>
-
-namespace garment {
+namespace game::garment {
 
 /// The dots of an outline in tracing order. The garments' pictures are drawn through these very points.
-using DotLayout = std::array<glm::vec2, 20>;
+using DotLayout = std::array<Vec2, DotTracer::kDotCount>;
 
 // clang-format off
 inline constexpr DotLayout kTrousersDots{{
@@ -35,4 +33,4 @@ inline constexpr DotLayout kTShirtDots{{
 }};
 // clang-format on
 
-}  // namespace garment
+}  // namespace game::garment

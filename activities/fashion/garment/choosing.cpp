@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "activities/fashion/garment/fashion_design.hpp"
+
+namespace game {
+namespace {
+
+using Stage = garment::Design::Stage;
+
+/// Pictures are hit where they come to rest, even while their layer is still on its way.
+std::optional<int> indexAt(std::span<Sprite* const> pictures, Vec2 point) {
+    const auto hit =
+        std::ranges::find_if(pictures, [point](const Sprite* picture) { return picture->contains(point); });
+    if (hit == pictures.end()) return std::nullopt;
+    return static_cast<int>(hit - pictures.begin());
+}
+
+void sendOff(Layer& page) {
+    page.stopActions();  // an entrance that is still under way would bring it back
+    page.run(backInOut(moveTo(0.5f, {-1024, 0})));
+}
+
+}  // namespace
+
+void FashionDesign::chooseCategory(Vec2 point) {
+    const std::optional<int> card = indexAt(categoryCards, point);
+    if (!card) return;
+    TapSound();
+    design.category = garment::kCategories.at(*card);
+    sendOff(*categoryLayer);
+    designPages.at(*card).layer->run(sequence(delay(0.5f), backInOut(moveTo(1, {0, 0}))));
+    touchLock.holdFor(1.6f);
+    mode = Mode::ChooseDesign;
+}
+
+void FashionDesign::chooseDesign(Vec2 point) {
+    const DesignPage& page = designPages.at(static_cast<int>(design.category));
+    const std::optional<int> thumbnail = indexAt(page.thumbnails, point);
+    if (!thumbnail) return;
+    TapSound();
+    design.number = *thumbnail + 1;
+    sendOff(*page.layer);
+    bgSprite->run(sequence(delay(0.5f), hide()));
+    run(sequence(delay(0.5f), call([this] { bringTools(); })));
+
+    tracer.layOut(design.shape().dots);
+    garmentLine->setPicture(design.picture(Stage::Outline));
+    for (const Stage stage : {Stage::Sketch, Stage::Paper, Stage::Sewn}) preloadPicture(design.picture(stage));
+    touchLock.set();
+    mode = Mode::PencilReady;
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "activities/common/celebration.hpp"
+#include "activities/common/purchase.hpp"
+#include "activities/fashion/garment/fashion_design.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kShowroom = "FDFashion_Des_bg.png";
+constexpr Vec2 kPanelPlace{847, 283};
+constexpr Vec2 kSliderPlace{868, 259};
+constexpr std::array<Vec2, 5> kRowPlaces{{{848, 450}, {848, 358}, {848, 272}, {848, 182}, {848, 99}}};
+constexpr float kFlightSeconds = 0.7f;
+
+bool isTapped(const Node& node, Vec2 point) { return node.isVisible() && node.contains(point); }
+
+}  // namespace
+
+void FashionDesign::bringTabs() {
+    audio::play("panel_come.mp3");
+    const bool takesPatterns = design.shape().patternAt.has_value();
+    if (takesPatterns) {
+        slide(*decorTabs[PatternTab], -kOffstage);
+    } else {
+        decorTabs[StickerTab]->setPosition(decorTabs[PatternTab]->position());
+        decorTabs[PatternTab]->setVisible(false);
+    }
+    slide(*decorTabs[ColourTab], -kOffstage);
+    slide(*decorTabs[StickerTab], -kOffstage);
+    touchLock.releaseAfter(1.1f);
+    preloadPicture(kShowroom);
+}
+
+void FashionDesign::decorate(Vec2 point) {
+    for (const Tab tab : {ColourTab, PatternTab, StickerTab}) {
+        if (isTapped(*decorTabs.at(tab), point)) openTab(tab);
+    }
+    if (isTapped(*pageNext, point)) turnStickerPage(1);
+    if (isTapped(*pageBack, point)) turnStickerPage(0);
+    tapDecorations(patterns, point);
+    tapDecorations(stickers, point);
+    if (isTapped(*doneButton, point)) showModel();
+}
+
+void FashionDesign::openTab(Tab tab) {
+    ObjectOut();
+    audio::play("panel_come.mp3");
+    decorTabs.at(tab)->setTag(kOpened);
+    const auto isUnopened = [](const Sprite* each) { return each->isVisible() && each->tag() != kOpened; };
+    doneButton->setVisible(std::ranges::none_of(decorTabs, isUnopened));
+
+    if (tab == ColourTab) {
+        slide(*hueSlider, -kOffstage);
+    } else {
+        slidePanelIn(tab == PatternTab ? patterns : stickers);
+    }
+    if (tab == StickerTab) pageNext->run(sequence(delay(1), show()));
+    touchLock.holdFor(1.1f);
+}
+
+void FashionDesign::slidePanelIn(const Decorations& decorations) {
+    slide(*decorPanel, -kOffstage);
+    for (int row = 0; row < kPanelRows; ++row) {
+        slide(*decorations.thumbs.at(row), -kOffstage);
+        slide(*decorations.badges.at(row), -kOffstage);
+    }
+}
+
+void FashionDesign::turnStickerPage(int page) {
+    ObjectOut();
+    (page == 0 ? pageNext : pageBack)->setVisible(true);
+    decorPanel->setPosition(kPanelPlace);
+    for (int row = 0; row < kPanelRows; ++row) {
+        stickers.thumbs.at(page * kPanelRows + row)->setPosition(kRowPlaces.at(row));
+        stickers.badges.at(page * kPanelRows + row)->setPosition(kRowPlaces.at(row));
+    }
+}
+
+void FashionDesign::ObjectOut() {
+    const auto park = [](Node* node, Vec2 place) { node->setPosition(place + Vec2{kOffstage, 0}); };
+    pageBack->setVisible(false);
+    pageNext->setVisible(false);
+    park(hueSlider, kSliderPlace);
+    park(decorPanel, kPanelPlace);
+    for (const Decorations* decorations : {&patterns, &stickers}) {
+        for (std::size_t index = 0; index < decorations->thumbs.size(); ++index) {
+            park(decorations->thumbs[index], kRowPlaces.at(index % kPanelRows));
+            park(decorations->badges[index], kRowPlaces.at(index % kPanelRows));
+        }
+    }
+}
+
+void FashionDesign::tapDecorations(Decorations& decorations, Vec2 point) {
+    for (int index = 0; index < std::ssize(decorations.thumbs); ++index) {
+        Sprite& badge = *decorations.badges[index];
+        if (isBadgeHit(badge, point)) return buy(badge);
+        if (!badge.isVisible() && decorations.thumbs[index]->contains(point)) return lay(decorations, index + 1);
+    }
+}
+
+void FashionDesign::buy(Sprite& badge) {
+    audio::play("button_touch.mp3");
+    touchLock.set();
+    if (buyItem(badge, *coin_FD_view, *rewardPopup)) touchLock.releaseAfter(0.8f);
+}
+
+void FashionDesign::lay(Decorations& decorations, int number) {
+    decorations.number = number;
+    audio::play("starTouch.mp3");
+    Sprite& thumb = *decorations.thumbs.at(number - 1);
+    thumb.run(sequence(turnTo(0.5f, {0, 180}), turnTo(0.5f, {0, 0})));
+
+    const Action flight = moveTo(kFlightSeconds, decorations.laid->position());
+    Particles* trail = addParticles(*this, "doneParticles.plist", thumb.position(), {.z = 10});
+    trail->setDuration(Particles::kEndless);
+    trail->run(sequence(flight, hide(), call([trail] { trail->stop(); })));
+
+    Sprite& copy = *decorations.flyingCopy;
+    copy.setPicture(format(decorations.picture, number));
+    copy.setPosition(thumb.position());
+    copy.setScale(0);
+    copy.setVisible(true);
+    copy.run(sequence(together(flight, scaleTo(kFlightSeconds, 0.9f)), hide()));
+
+    touchLock.holdFor(0.8f);
+    after(kFlightSeconds, [this, &decorations] { texture_change(decorations); });
+}
+
+void FashionDesign::texture_change(const Decorations& decorations) {
+    Hand_FD_View->Appriciation();
+    audio::play("coloring_selected.mp3");
+    decorations.laid->setPicture(format(decorations.picture, decorations.number));
+    decorations.laid->setVisible(true);
+    addParticles(*this, "activitySelection.plist", decorations.laid->position(), {.z = 10, .scale = 0.8f})
+        ->setDuration(0.3f);
+}
+
+void FashionDesign::valueChangedCallback(float hue) {
+    hair_value = hue;
+    garmentHue->setHue(hue);
+    Skeleton::Slot* plainTop = dressModel->findSlot("Top_1");
+    if (!plainTop || design.category != garment::Category::Trousers) return;
+    const Color tint = garmentHue->color();
+    plainTop->color = {tint.r, tint.g, tint.b, plainTop->color.a};
+}
+
+void FashionDesign::showModel() {
+    ObjectOut();
+    for (Sprite* tab : decorTabs) tab->setVisible(false);
+    for (Sprite* sprite : {doneButton, tableBg, patterns.laid, stickers.laid}) sprite->setVisible(false);
+    garmentHue->setVisible(false);
+    bgSprite->setPicture(kShowroom);
+    bgSprite->setVisible(true);
+
+    hideSlots(*dressModel, garment::firstOutfitSlots());
+    showSlots(*dressModel, design.outfit(patterns.number, stickers.number));
+    dressModel->setPosition({480, 18});
+    celebrateAndOfferNext(*this, *coin_FD_view, {270, 700}, 0.1f);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "activities/fashion/garment/fashion_design.hpp"
+
+namespace game {
+
+std::unique_ptr<Scene> FashionDesign::createScene() { return Scene::of<FashionDesign>("FashionDesign"); }
+
+FashionDesign::FashionDesign() : Hand_FD_View(addHints(10)), coin_FD_view(addWalletPanel(10, {60, 700}, {160, 700})) {
+    buildPickers();
+    buildWorkTable();
+    buildDecorationPanel();
+    buildStitching();
+    buildControls();
+    buildModel();
+    ObjectOut();
+    toolProbe = addProbe(*this, {523, 563});
+
+    audio::play("panel_come.mp3");
+    touchLock.releaseAfter(1.1f);
+}
+
+void FashionDesign::touchBegan(Vec2 point) {
+    if (touchLock.isSet()) return;
+    switch (mode) {
+        case Mode::ChooseCategory: return chooseCategory(point);
+        case Mode::ChooseDesign: return chooseDesign(point);
+        case Mode::PencilReady: return takePencil(point);
+        case Mode::RedPencilReady: return takeRedPencil(point);
+        case Mode::ScissorsReady: return takeScissors(point);
+        case Mode::Finishing: return decorate(point);
+        default: return;
+    }
+}
+
+void FashionDesign::touchMoved(Vec2 point, const Touch& /*touch*/) {
+    switch (mode) {
+        case Mode::Tracing: return trace(point);
+        case Mode::Rubbing: return rub(point);
+        case Mode::ScissorsInHand: return dragScissors(point);
+        default: return;
+    }
+}
+
+void FashionDesign::touchEnded(Vec2 /*point*/) {
+    switch (mode) {
+        case Mode::Tracing: return putBackPencil();
+        case Mode::Rubbing: return putBackNoisyTool(RedPencil, Mode::RedPencilReady);
+        case Mode::ScissorsInHand: return putBackScissors();
+        default: return;
+    }
+}
+
+void FashionDesign::rewardGranted() { touchLock.releaseAfter(0.5f); }
+
+void FashionDesign::TapSound() { audio::play("tapbutton.mp3"); }
+
+void FashionDesign::slide(Node& node, float dx, float seconds) {
+    node.run(backInOut(moveTo(seconds, node.position() + Vec2{dx, 0})));
+}
+
+}  // namespace game
