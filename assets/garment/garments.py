@@ -99,7 +99,7 @@ def _thumbnail(art, shape, colour):
 def _category_card(family):
     back, front = (design.made_up(shape) for design, shape, _ in (family.members[n - 1] for n in family.on_card))
     if family.members[0][1].sleeves:
-        shown = place(fit(back, 205, 205), -22, -112, angle=-9) + place(fit(front, 240, 240), 8, 92, angle=6)
+        shown = place(fit(back, 196, 196), -24, -94, angle=-9) + place(fit(front, 232, 232), 10, 106, angle=6)
     else:
         shown = place(fit(back, 180, 350), -40, -22, angle=7) + place(fit(front, 206, 400), 26, 18, angle=-2)
     sparkles = "".join(motifs.sparkle(x, y, r, GOLD) for x, y, r in ((108, -205, 15), (-112, 205, 12), (-110, -216, 8)))
