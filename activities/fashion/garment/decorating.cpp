@@ -78,7 +78,12 @@ void FashionDesign::turnStickerPage(int page) {
 }
 
 void FashionDesign::ObjectOut() {
-    const auto park = [](Node* node, Vec2 place) { node->setPosition(place + Vec2{kOffstage, 0}); };
+    const auto park = [](Node* node, Vec2 place) {
+        node->stopActions();  // a late reward can free the lock while the panel is still sliding in
+        node->setTurn({0, 0});
+        node->setPosition(place + Vec2{kOffstage, 0});
+    };
+    pageNext->stopActions();
     pageBack->setVisible(false);
     pageNext->setVisible(false);
     park(hueSlider, kSliderPlace);

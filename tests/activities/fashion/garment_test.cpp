@@ -230,6 +230,18 @@ TEST_F(GarmentTest, AVideoWithoutARewardLeavesTheStudioPlayable) {
     EXPECT_EQ(HeadlessGame::storedCoins(), 599);
 }
 
+TEST_F(GarmentTest, APanelThatIsStillSlidingInDoesNotFollowIntoTheShow) {
+    playTo(Mode::Finishing);
+    tapAndWait(kColourTab);
+    tapAndWait(kPatternTab);
+    game.grantReward();
+    game.tap(kStickerTab);
+    game.wait(0.6);
+    tapAndWait("Done.png");
+    ASSERT_TRUE(shows("FDFashion_Des_bg.png"));
+    for (const char* picture : {"FDpanel.png", "FDstiker_thume_1.png", "next_bt.png"}) EXPECT_FALSE(shows(picture));
+}
+
 TEST_F(GarmentTest, TheSliderRecoloursTheGarmentForLaterVisitsTooButNotTheModel) {
     playTo(Mode::Finishing);
     tapAndWait(kColourTab);
