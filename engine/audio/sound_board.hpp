@@ -25,6 +25,8 @@ public:
     void holdAll(bool held);
     void stop(audio::EffectId id);
     void stopAll();
+    /// Whether the effect is neither stopped nor over.
+    [[nodiscard]] bool has(audio::EffectId id) const { return effects_.contains(id); }
 
     void playMusic(const std::string& file);
     void setMusicPaused(bool paused);

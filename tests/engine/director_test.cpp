@@ -1,0 +1,84 @@
+#include <thread>
+
+#include "engine/core/mailbox.hpp"
+#include "engine/render/picture_cache.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+using DirectorTest = EngineTest;
+
+TEST_F(DirectorTest, AReplacedSceneGetsNothingMoreAndItsPicturesGo) {
+    writePicture("old.png", {4, 4}, kRedPixel);
+    addSprite(*stage, "old.png", {0, 0})->run(sequence(delay(0.01f), note("old action"), changePicture("old.png")));
+    stage->after(0.01f, [this] { events.emplace_back("old timer"); });
+    stage->listenToTouches({.began = [this](const Touch&) { return events.emplace_back("behind"), true; }});
+    const auto replace = [this](const Touch&) {
+        auto next = Scene::of<Layer>("next");
+        addSprite(*next, "box.png", {0, 0});
+        director().replaceScene(std::move(next));
+        events.push_back("still " + director().scene()->name());
+        return true;
+    };
+    addBox({0, 0})->listenToTouches({.began = replace, .ended = [this](const Touch&) { events.emplace_back("end"); }});
+    director().onSceneLeft([this] { events.emplace_back("left"); });
+
+    director().input().press({0, 0});
+    up();
+    wait(1);
+    EXPECT_THAT(events, ElementsAre("still stage", "left"));
+    EXPECT_EQ(director().scene()->name(), "next");
+    EXPECT_FALSE(pictures().has("old.png"));
+    EXPECT_TRUE(pictures().has("box.png"));
+}
+
+TEST_F(DirectorTest, NoBuildOrBreakArrivesAsOneLongStep) {
+    auto next = Scene::of<Layer>("next");
+    Node& mover = *next->content();
+    mover.run(moveBy(100, {6000, 0}));  // one unit a frame
+    wait(1);
+    director().replaceScene(std::move(next));
+    frame();
+    EXPECT_EQ(mover.position().x, 0);
+    frame(5);
+    EXPECT_NEAR(mover.position().x, 1, 0.01);
+
+    director().stopFrames();
+    frame(5);
+    director().startFrames();
+    frame(5);
+    EXPECT_NEAR(mover.position().x, 2, 0.01);
+
+    director().pause();
+    director().stopFrames();
+    director().startFrames();
+    wait(5);
+    EXPECT_TRUE(director().isPaused());
+    director().resume();
+    frame();
+    EXPECT_NEAR(mover.position().x, 3, 0.01);
+}
+
+TEST_F(DirectorTest, APauseStopsTimeButNotInputPostedWorkOrSceneChanges) {
+    writeFile("sparks.plist", bakedFile("sparkles.plist"));
+    const Particles* sparks = addParticles(*stage, "sparks.plist", {0, 0});
+    stage->run(note("action"));
+    stage->after(0, [this] { events.emplace_back("timer"); });
+    stage->listenToTouches({.began = [this](const Touch&) { return events.emplace_back("touch"), true; }});
+    stage->listenToKeys([this](Key) { events.emplace_back("key"); });
+    director().pause();
+
+    director().input().releaseKey(Key::Back);
+    std::thread([this] { post([this] { events.emplace_back("posted"); }); }).join();
+    down({0, 0});
+    EXPECT_THAT(events, ElementsAre("posted", "key", "touch"));
+    EXPECT_EQ(sparks->count(), 0U);
+
+    director().replaceScene(Scene::of<Layer>("next"));
+    frame();
+    EXPECT_EQ(director().scene()->name(), "next");
+}
+
+}  // namespace
+}  // namespace engine
