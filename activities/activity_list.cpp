@@ -1,12 +1,16 @@
 #include "activities/activity_list.hpp"
 
 #include "activities/fashion/garment/fashion_design.hpp"
+#include "activities/fashion/shoes/shoes_view.hpp"
+#include "activities/salon/make_up/make_up_view.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
 
 void fillActivityTable() {
     // In the order in which Next leads through them.
+    enterActivity(4, MakeUpView::createScene);
+    enterActivity(5, ShoesDressupView::createScene);
     enterActivity(2, FashionDesign::createScene);
 }
 

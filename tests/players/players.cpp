@@ -21,6 +21,8 @@ bool closePopup(HeadlessGame& game) {
 const std::map<int, Player>& playersByActivity() {
     static const std::map<int, Player> kPlayers{
         // In the order of the activities.
+        {4, playPicker},
+        {5, playPicker},
         {2, playGarment},
     };
     return kPlayers;

@@ -12,6 +12,8 @@ namespace game::players {
 using Player = void (*)(HeadlessGame&);
 
 // One for each activity:
+/// Make-up, shoe design and dress-up.
+void playPicker(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 
 /// By the number of the activity.

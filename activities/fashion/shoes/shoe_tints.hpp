@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace game {
+
 /// Red, green and blue. The baker reads this table too, to paint the colour thumbnails.
 inline constexpr std::array<std::array<int, 3>, 10> kShoeTints{{
     {0, 240, 254},
@@ -15,3 +17,5 @@ inline constexpr std::array<std::array<int, 3>, 10> kShoeTints{{
     {0, 255, 141},
     {192, 255, 57},
 }};
+
+}  // namespace game
