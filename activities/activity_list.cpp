@@ -1,5 +1,6 @@
 #include "activities/activity_list.hpp"
 
+#include "activities/fashion/dress_up/dress_up_view.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 #include "activities/fashion/shoes/shoes_view.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
@@ -9,9 +10,10 @@ namespace game {
 
 void fillActivityTable() {
     // In the order in which Next leads through them.
+    enterActivity(2, FashionDesign::createScene);
     enterActivity(4, MakeUpView::createScene);
     enterActivity(5, ShoesDressupView::createScene);
-    enterActivity(2, FashionDesign::createScene);
+    enterActivity(7, GirlDressupView::createScene);
 }
 
 }  // namespace game

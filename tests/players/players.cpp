@@ -21,9 +21,10 @@ bool closePopup(HeadlessGame& game) {
 const std::map<int, Player>& playersByActivity() {
     static const std::map<int, Player> kPlayers{
         // In the order of the activities.
+        {2, playGarment},
         {4, playPicker},
         {5, playPicker},
-        {2, playGarment},
+        {7, playPicker},
     };
     return kPlayers;
 }
