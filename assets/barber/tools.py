@@ -1,6 +1,6 @@
 """The tools, their buttons, the cream tray and the clock. A dragged tool's working end lies on the game's probe."""
 
-from baker import Picture, piece
+from baker import Picture, game_table, piece
 from kit import controls, motifs, salon_tools
 from kit.draw import around, both_sides, fit, flat, glint, gradient, line, place, rod, solid
 from kit.locks import curly_edge
@@ -13,6 +13,8 @@ from . import beards, earrings, haircuts
 from .features import CLAY, SKIN_LINE, brows, head
 
 HAND_TOOL = (220, 250)
+BUTTON = 152
+ICON_PLACES = game_table("activities/salon/barber/barber_tables.hpp", "kIconPlaces")
 # Pictures that are never drawn: the game uses only their boxes.
 TARGETS = {
     "BVL_skin_dark_part.png": (40, 40), "BVL_Black_mask.png": (280, 260), "BVL_comb_hair.png": (320, 300),
@@ -120,9 +122,10 @@ def assets():
     for name, size in TARGETS.items():
         yield piece(name, "", size)
 
-    yield piece("BVL_thumb_button.png", controls.plate(152), (152, 152))
-    for number, icon in enumerate(_icons(), 1):
-        yield piece(f"BVL_thumb_item_{number}.png", fit(icon, 92, 96), (120, 120))
+    yield piece("BVL_thumb_button.png", controls.plate(BUTTON), (BUTTON, BUTTON))
+    for number, (icon, (x, y)) in enumerate(zip(_icons(), ICON_PLACES), 1):
+        centred = place(fit(icon, 92, 96), BUTTON / 2 - x, y - BUTTON / 2)
+        yield piece(f"BVL_thumb_item_{number}.png", centred, (120, 120))
     yield piece("BVL_side_panel.png", controls.panel(160, 530, TEAL), (160, 530))
     yield piece("Panel_Next_button.png", controls.page_arrow(84, 56, TEAL), (90, 70))
 

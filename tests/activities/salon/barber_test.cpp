@@ -1,0 +1,203 @@
+#include "activities/salon/barber/barber.hpp"
+
+#include <algorithm>
+
+#include "tests/support/game_test.hpp"
+
+namespace game {
+namespace {
+
+using barber::Stage;
+using namespace players;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+constexpr Vec2 kOnBeard{515, 140};
+constexpr Vec2 kOffTheMan{950, 700};
+constexpr Vec2 kDone{832, 63};
+constexpr Vec2 kPageDown{942, 92};
+constexpr Vec2 kPageUp{942, 685};
+
+class Barber : public GameTest {
+protected:
+    Barber() { game.open(1); }
+
+    static const BeardView& scene() { return HeadlessGame::layer<BeardView>(); }
+    static float alpha(const char* slot) { return findOne<Skeleton>().slotAlpha(slot); }
+    static const Sprite& hand() { return findOne<Hand_Indication>().hand(); }
+
+    /// The slots that are not clear, but for those that the game never changes.
+    static std::vector<std::string> worn() {
+        std::vector<std::string> names;
+        for (const Skeleton::Slot& slot : findOne<Skeleton>().slots()) {
+            const std::string& name = slot.name;
+            const bool isFixed = name == "head" || name == "shoulders" || name == "brows" || name == "eyelids";
+            if (slot.color.a != 0 && !isFixed) names.push_back(name);
+        }
+        return names;
+    }
+
+    void reach(Stage step) {
+        playUntil([step] { return scene().step() == step && (barber::isToolInHand(step) || !scene().isLocked()); });
+    }
+    void wiggle(Vec2 point, int moves) {
+        for (int move = 0; move < moves; ++move) game.move(point + Vec2{++wiggles_ % 2, 0});
+    }
+    long timesPlayed(const std::string& sound) { return std::ranges::count(game.takeSounds(), sound); }
+
+private:
+    int wiggles_ = 0;
+};
+
+TEST_F(Barber, OpensWithAnInterstitialButNoBanner) {
+    game.takeAdCalls();
+    game.open(1);
+    const std::vector<std::string> calls = game.takeAdCalls();
+    EXPECT_THAT(calls, Contains("interstitialAd"));
+    EXPECT_THAT(calls, Not(Contains("bannerAdTop")));
+}
+
+TEST_F(Barber, EachToolChangesHisLooks) {
+    const std::vector<std::pair<Stage, std::vector<std::string>>> looks{
+        {Stage::PickCream, {"skin_dark_part", "comb_hair", "Trimmer_hair", "scissor_beard_hair"}},
+        {Stage::PickComb, {"comb_hair", "Trimmer_hair", "scissor_beard_hair"}},
+        {Stage::PickTrimmer, {"Trimmer_hair", "scissor_beard_hair"}},
+        {Stage::PickScissors, {"scissor_beard_hair"}},
+        {Stage::PickFoam, {}},
+        {Stage::PickDryer, {"bead_wash_and_dryer"}},
+        {Stage::PickStraightener, {"statner_beard"}},
+        {Stage::OpenBeards, {}},
+    };
+    for (auto [step, slots] : looks) {
+        SCOPED_TRACE(static_cast<int>(step));
+        reach(step);
+        slots.insert(slots.end(), {"Beard_style_00", "hair_01", "Hair_Back_side_09"});
+        EXPECT_THAT(worn(), UnorderedElementsAreArray(slots));
+        EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
+        EXPECT_EQ(hand().opacity(), 255) << "a hint shows the next step";
+    }
+}
+
+TEST_F(Barber, TheMaskStaysOnAndTheSceneLockedUntilTheClockHasGone) {
+    reach(Stage::Cream);
+    while (scene().step() == Stage::Cream) wiggle(kScreenCenter, 1);
+
+    game.wait(8.7);
+    EXPECT_TRUE(shows("BVL_clock.png"));
+    EXPECT_EQ(alpha("Black_mask"), 1);
+    tapOn(game, scene().awaited());
+    EXPECT_EQ(scene().step(), Stage::PickComb);
+
+    game.wait(0.8);
+    EXPECT_FALSE(shows("BVL_clock.png"));
+    EXPECT_FALSE(shows("BVL_cream_use.png"));
+    EXPECT_EQ(alpha("Black_mask"), 0);
+    EXPECT_FALSE(scene().isLocked());
+}
+
+TEST_F(Barber, OnlyHittingMovesCountAndTheirSoundIsThrottled) {
+    reach(Stage::Comb);
+    wiggle(kOffTheMan, 10);
+    EXPECT_EQ(alpha("comb_hair"), 1);
+    EXPECT_TRUE(shows("arrow.png"));
+
+    wiggle(kOnBeard, 70);
+    EXPECT_NEAR(alpha("comb_hair"), 0.3, 1e-4);
+    EXPECT_EQ(timesPlayed("comb.mp3"), 3);
+    EXPECT_FALSE(shows("arrow.png"));
+}
+
+TEST_F(Barber, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
+    struct Case {
+        Stage step;
+        const char* loop;
+        const char* slot;
+        const char* icon;
+    };
+    for (const Case& tool : {Case{Stage::Trimmer, "trimmer_sd.mp3", "Trimmer_hair", "BVL_thumb_item_3.png"},
+                             Case{Stage::Dryer, "dryer.mp3", "bead_wash_and_dryer", "BVL_thumb_item_7.png"}}) {
+        SCOPED_TRACE(tool.loop);
+        reach(tool.step);
+        wiggle(kOnBeard + Vec2{80, 0}, 40);
+        EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre(tool.loop));
+        EXPECT_FALSE(shows(tool.icon));
+
+        game.up();
+        tapOn(game, scene().awaited());
+        EXPECT_EQ(scene().step(), barber::preceding(tool.step)) << "it cannot be taken during its flight";
+        EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
+
+        game.wait(0.5);
+        EXPECT_TRUE(shows(tool.icon));
+        EXPECT_FALSE(scene().isLocked());
+        EXPECT_NEAR(alpha(tool.slot), 0.6, 1e-4);
+    }
+}
+
+TEST_F(Barber, FoamFillsAndRinsesPatchByPatch) {
+    constexpr Vec2 kAtFirstPatchOnly{800, 170};
+    const auto opacities = [] {
+        const auto& foam = scene().foam();
+        return std::array{foam[0]->opacity(), foam[1]->opacity(), foam[2]->opacity()};
+    };
+    reach(Stage::Foam);
+    wiggle(kAtFirstPatchOnly, 113);
+    EXPECT_THAT(opacities(), ElementsAre(226, 0, 0));
+    wiggle(kAtFirstPatchOnly, 20);
+    EXPECT_THAT(opacities(), ElementsAre(255, 0, 0));
+
+    reach(Stage::Water);
+    wiggle(kAtFirstPatchOnly, 113);
+    EXPECT_THAT(opacities(), ElementsAre(29, 255, 255));
+    wiggle(kAtFirstPatchOnly, 20);
+    EXPECT_THAT(opacities(), ElementsAre(0, 255, 255));
+    EXPECT_EQ(scene().step(), Stage::Water);
+}
+
+TEST_F(Barber, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
+    game.wait(1.2);
+    tapOn(game, scene().awaited());
+    ASSERT_EQ(scene().step(), Stage::PickCream);
+    game.wait(0.6);
+    EXPECT_EQ(hand().opacity(), 0);
+}
+
+TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
+    const auto turnPage = [this](Vec2 button) {
+        tapAt(game, button);
+        game.wait(0.5);
+    };
+    reach(Stage::Beards);
+    tapAt(game, kDone);
+    EXPECT_EQ(scene().step(), Stage::Beards);
+    tapPicture(game, "BVL_thumb_beard_03.png");
+    turnPage(kPageDown);
+    EXPECT_FALSE(shows("BVL_thumb_beard_03.png"));
+    EXPECT_FALSE(shows("BVL_thumb_beard_010.png"));
+    tapPicture(game, "BVL_thumb_beard_09.png");
+    EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_01", "Hair_Back_side_09"));
+
+    reach(Stage::Haircuts);
+    turnPage(kPageDown);
+    tapPicture(game, "BVL_thumb_hair_06.png");
+    EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_06", "hair_06_01", "hair_06_02", "hair_06_03"));
+    tapPicture(game, "BVL_thumb_hair_08.png");
+
+    reach(Stage::Earrings);
+    turnPage(kPageDown);
+    EXPECT_FALSE(shows("BVL_thumb_earring_09.png"));
+    tapPicture(game, "BVL_thumb_earring_08.png");
+    turnPage(kPageUp);
+    tapPicture(game, "BVL_thumb_earring_01.png");
+    EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_08", "hair_08_01", "01_earring"));
+}
+
+TEST_F(Barber, PaysOnceHoweverOftenDoneIsTapped) {
+    playUntil([] { return scene().step() == Stage::Finished; });
+    for (int tap = 0; tap < 150; ++tap) tapAt(game, kDone);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_TRUE(shows("next_button.png"));
+}
+
+}  // namespace
+}  // namespace game
