@@ -4,6 +4,7 @@
 #include "activities/fashion/garment/fashion_design.hpp"
 #include "activities/fashion/shoes/shoes_view.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
+#include "activities/salon/barber/barber.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
@@ -14,6 +15,8 @@ void fillActivityTable() {
     enterActivity(4, MakeUpView::createScene);
     enterActivity(5, ShoesDressupView::createScene);
     enterActivity(7, GirlDressupView::createScene);
+    enterActivity(1, BeardView::createScene);
+    enterActivity(2, FashionDesign::createScene);
 }
 
 }  // namespace game

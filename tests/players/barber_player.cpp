@@ -22,7 +22,8 @@ void rubWithTool(HeadlessGame& game, const BeardView& scene) {
         const Sprite* patch = *std::ranges::find_if(scene.foam(), isUnfinished);
         rubAround(game, patch->position() + Vec2{0, 30} - toTip, [&] { return isUnfinished(patch); });
     } else {
-        rubAround(game, (step == Stage::Cream ? kFace : kBeard) - toTip, [&] { return scene.step() == step; }, 40);
+        rubAround(
+            game, (step == Stage::Cream ? kFace : kBeard) - toTip, [&] { return scene.step() == step; }, 40);
     }
 }
 
@@ -46,13 +47,16 @@ void playBarber(HeadlessGame& game) {
     if (barber::isToolInHand(step)) {
         rubWithTool(game, scene);
     } else if (step == Stage::Finished) {
-        tapPicture(game, "next_button.png");
+        if (!tapPicture(game, "next_button.png")) idle(game);
     } else if (scene.isLocked()) {
         lift(game);
+        idle(game);
     } else if (step != Stage::CallCream && !barber::isWaiting(step)) {
         chooseStyle(game);
     } else if (const Vec2 spot = centerOf(scene.awaited()); spot.x > 0 && spot.x < kDesignSize.x) {
         pressAt(game, spot);
+    } else {
+        idle(game);
     }
 }
 

@@ -25,6 +25,8 @@ const std::map<int, Player>& playersByActivity() {
         {4, playPicker},
         {5, playPicker},
         {7, playPicker},
+        {1, playBarber},
+        {2, playGarment},
     };
     return kPlayers;
 }

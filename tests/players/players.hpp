@@ -14,6 +14,7 @@ using Player = void (*)(HeadlessGame&);
 // One for each activity:
 /// Make-up, shoe design and dress-up.
 void playPicker(HeadlessGame& game);
+void playBarber(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 
 /// By the number of the activity.
