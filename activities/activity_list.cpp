@@ -3,8 +3,8 @@
 #include "activities/fashion/dress_up/dress_up_view.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 #include "activities/fashion/shoes/shoes_view.hpp"
-#include "activities/salon/make_up/make_up_view.hpp"
 #include "activities/salon/barber/barber.hpp"
+#include "activities/salon/make_up/make_up_view.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {

@@ -74,7 +74,8 @@ TEST_F(Barber, EachToolChangesHisLooks) {
         slots.insert(slots.end(), {"Beard_style_00", "hair_01", "Hair_Back_side_09"});
         EXPECT_THAT(worn(), UnorderedElementsAreArray(slots));
         EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
-        EXPECT_EQ(hand().opacity(), 255) << "a hint shows the next step";
+        game.wait(1);
+        EXPECT_TRUE(hand().isRunningActions()) << "a hint shows the next step";
     }
 }
 
