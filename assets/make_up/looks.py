@@ -88,7 +88,7 @@ LIPS = [
 # --- Lashes, about the middle of the eye.
 
 _LID_CURVE = (-44, 10), (-36, -30), (22, -42), (46, -4)
-_LINER = "M-46 12C-38-35 23-47 49-5L45 0C22-36-33-27-46 12Z"
+LINER = "M-46 12C-38-35 23-47 49-5L45 0C22-36-33-27-46 12Z"
 _WING = "M-46 12C-38-37 22-48 46-14Q60-14 72-28 66-2 45 0C22-36-33-27-46 12Z"
 
 
@@ -97,7 +97,7 @@ def _on_lid(share):
     return tuple(sum(weight * point[axis] for weight, point in zip(weights, _LID_CURVE)) for axis in (0, 1))
 
 
-def _lashes(count, length, width=4, start=0.35, colours=(INK,), liner=_LINER, ink=INK, tip="", under="", fan=(0,)):
+def _lashes(count, length, width=4, start=0.35, colours=(INK,), liner=LINER, ink=INK, tip="", under="", fan=(0,)):
     """`tip` adorns the end of each lash; `fan` splits each into a cluster at those angles."""
     art = ""
     for index in range(count):
@@ -135,7 +135,7 @@ IRISES = [
     (GREEN, flat(star(0, 0, 24, 10, 0.6), YELLOW, 0.75)),
     (VIOLET, around(motifs.sparkle(0, -19.5, 5.5), 7)),
     (TEAL, around(line("M0-12Q12-16 8-26", "#d4fff6", 2.6, 0.85), 9)),
-    (PINK, place(flat(motifs.HEART, "#ffe1ee"), 0, 0, 0.47)),
+    ("#a3125a", place(flat(motifs.HEART, "#ff8fc2"), 0, 0, 0.44)),
     (GOLD, flat(star(0, 0, 27, 5, 0.56), "#fff6c4")),
     ("#7f93b5", around(line("M0-12V-25M-4-23 0-18 4-23", WHITE, 1.8), 6)),
     ("#c23a7a", around(flat(oval(0, -17, 6, 7.5), "#ffd3e8"), 7)),

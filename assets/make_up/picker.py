@@ -3,8 +3,8 @@
 from baker import piece
 from baker.particles import Emitter, Particles
 from kit import controls, face
-from kit.draw import clipped, place
-from kit.palette import GOLD, PINK, TEAL, WHITE
+from kit.draw import both_sides, clipped, flat, place
+from kit.palette import GOLD, INK, PINK, TEAL, WHITE
 from kit.paths import rounded
 
 from . import cosmetics, looks
@@ -17,6 +17,12 @@ def _eye(colour, pattern, lashes):
     """The right-hand eye alone, about its own middle."""
     pair = face.eye_whites(SKIN) + face.irises(colour, pattern)
     return place(clipped(pair, rounded(0, -60, 160, 120)), -face.EYE_X) + lashes
+
+
+def _pair_of_eyes(number):
+    """Close together and high on the tile, where a price badge leaves them clear."""
+    eye = place(_eye(*looks.IRISES[number], flat(looks.LINER, INK)), 33, -13, 0.66)
+    return both_sides(eye)
 
 
 def _closed_eye(lashes):
@@ -33,7 +39,7 @@ THUMBNAILS = [
     ("Eyebrow_thumb{}n.png", 932, [place(brow, -7, -3, 1.12) for brow in looks.BROWS]),
     ("lips_Thumb{}n.png", 930, [place(lips, 0, -11, 1.04) for lips in looks.LIPS]),
     ("Lass_thumb{}n.png", 939, [place(_eye(*looks.IRISES[0], lashes), -7, 9, 0.8) for lashes in looks.LASHES]),
-    ("Eye_ball_Thumb{}n.png", 939, [place(_eye(*iris, looks.LASHES[0]), -4, 0, 0.92) for iris in looks.IRISES]),
+    ("Eye_ball_Thumb{}n.png", 939, [_pair_of_eyes(number) for number in range(10)]),
     ("MAkeup_Thumb{}n.png", 930, [_blush(*blush) for blush in looks.BLUSHES]),
 ]
 
@@ -58,6 +64,6 @@ def assets():
     yield Particles(
         "eyebrowpart.plist", 0.84,
         Emitter("particle_sparkle.png", (WHITE, "#ffe98a"), burst=12, rate=26, area=(280, 30), spread=100,
-                speed=(20, 70), size=(16, 34), growth=0.4, spin=90),
-        Emitter("particle_star.png", (GOLD, PINK), burst=6, rate=10, area=(260, 20), spread=120, speed=(60, 130),
+                speed=(60, 130), size=(16, 34), growth=0.4, spin=90),
+        Emitter("particle_star.png", (GOLD, INK, PINK), burst=6, rate=10, area=(260, 20), spread=120, speed=(110, 190),
                 gravity=(0, -120), size=(10, 18), spin=180))

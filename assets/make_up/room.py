@@ -18,8 +18,8 @@ PROPS = [  # art, x, y of its foot, scale
     (cosmetics.lipstick(ORANGE, TEAL), 185, 450, 0.54),
     (cosmetics.brush_pot(), 52, 650, 1.1),
     (cosmetics.cream_jar(), 120, 644, 0.9),
-    (cosmetics.bouquet(), 936, 646, 1.05),
-    (cosmetics.cream_jar(PINK), 992, 658, 0.75),
+    (cosmetics.bouquet(), 984, 630, 0.8),
+    (cosmetics.cream_jar(PINK), 878, 630, 0.6),
 ]
 
 

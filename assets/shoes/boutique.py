@@ -13,7 +13,7 @@ from .uppers import UPPERS
 
 SHOP = Sheet(__file__, "boutique.svg")
 DISPLAY = [  # upper, heel, colour, x, y of the shelf
-    (0, 0, PINK, 98, 266), (3, 1, VIOLET, 198, 266), (5, 3, GOLD, 98, 384), (1, 2, TEAL, 198, 384),
+    (0, 0, PINK, 98, 266), (5, 3, GOLD, 198, 266), (1, 2, TEAL, 98, 384), (3, 1, VIOLET, 198, 384),
     (6, 1, SKY, 98, 502), (4, 0, ROSE, 198, 502),
 ]
 BOXES = [(ROSE, 98, 620), (SKY, 198, 620), (YELLOW, 104, 576), (VIOLET, 1004, 640), (ROSE, 1010, 596), (SKY, 1002, 552)]

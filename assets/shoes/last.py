@@ -13,7 +13,7 @@ WELT = "M336 566C390 584 470 588 528 580C612 568 636 474 698 420C748 378 812 356
 UNDERSIDE = "C814 374 760 394 714 434C654 488 636 590 534 602C470 608 386 602 334 582Q326 572 336 566Z"
 
 WHITE, PALE, GREY, DARK, EDGE = "#ffffff", "#e6e4ea", "#c2bec9", "#8f8a99", "#57515f"
-LEATHER = gradient(WHITE, (0.45, "#f6f5f8"), "#d3d0d9", start=(0.25, 0), end=(0.6, 1))
+LEATHER = gradient(WHITE, (0.55, "#f9f8fa"), "#dcd9e2", start=(0.25, 0), end=(0.6, 1))
 
 
 def leather(d, inside="", depth=12, fill=LEATHER):
