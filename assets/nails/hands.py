@@ -110,24 +110,26 @@ def cream():
     """Covers the left hand from the wrist to the last joints."""
     reach = curve_through([
         (200, 352), (232, 346), (262, 346), (280, 288), (306, 280), (334, 284), (352, 252), (378, 252), (408, 264),
-        (428, 290), (450, 292), (480, 310), (462, 440), (468, 468), (500, 482), (470, 560), (420, 584), (384, 576),
+        (428, 290), (450, 292), (470, 310), (436, 420), (450, 452), (468, 468), (500, 470), (470, 560), (420, 584), (384, 576),
         (352, 592), (318, 578), (284, 590), (250, 572), (204, 560)])
     strokes = "".join(
         flat(tapered([(x - 3, y + 44), (x - 4, y), (last[0] - 2, last[1] + 18)], [0, 11, 0]), WHITE, 0.6)
         for (_, (x, y, _), last) in (finger.joints for finger in FINGERS[:4]))
-    swirls = line("M262 520Q270 468 330 466T398 500M282 540Q300 496 344 498T376 530M306 552Q326 528 348 544",
-                  WHITE, 7, 0.6)
+    spiral = tapered([polar(6 + turn * 0.075, turn, (328, 506)) for turn in range(0, 901, 45)], [0, *[8] * 19, 0])
+    swirls = place(flat(spiral, "#79cfa5", 0.45), 2, 3) + flat(spiral, WHITE, 0.65)
+    foam = "".join(solid(oval(x, y, size), "#dcfaea", 1.4, edge="#79cfa5") for x, y, size in (
+        (250, 452, 8), (262, 464, 5), (412, 540, 9), (426, 528, 5), (400, 416, 6), (272, 566, 6), (364, 332, 5)))
     specks = "".join(flat(oval(x, y, 2.6), "#58b98a", 0.6) for x, y in (
         (256, 486), (296, 430), (352, 420), (402, 452), (372, 552), (330, 484), (440, 520), (270, 552), (424, 362)))
     mint = "#b4efcf"
-    inside = strokes + swirls + specks + line(OUTLINE, "#79cfa5", 16, 0.45) + line(OUTLINE, "#4fae83", 3)
+    inside = strokes + swirls + foam + specks + line(OUTLINE, "#79cfa5", 16, 0.45) + line(OUTLINE, "#4fae83", 3)
     return clipped(solid(reach, mint, 2.5, fill=mint, inside=inside, edge="#6cc49a"), OUTLINE)
 
 
 def blemishes():
-    smudge = curve_through([(-42, 22), (-26, 12), (-6, 22), (10, 36), (-8, 44), (-34, 38)])
+    smudge = curve_through([(-52, 22), (-38, 12), (-24, 28), (-6, 42), (-22, 48), (-44, 38)])
     art = flat(smudge, "#9a6b4a", 0.3) + flat(oval(22, 44, 5, 3.5) + oval(-48, 6, 3.5), "#9a6b4a", 0.3)
-    for x, y, size in ((-26, -10, 6), (6, 2, 7.5), (34, -8, 5), (38, 22, 6), (14, -34, 4.5)):
+    for x, y, size in ((-26, -10, 6), (6, 2, 7.5), (34, -8, 5), (38, 22, 6), (-10, 24, 4.5)):
         spot = solid(oval(x, y, size), "#f58b86", 1.2, edge="#dd6a6a") + flat(oval(x - 1.5, y - 2, 1.8), WHITE, 0.8)
         art += glow(x, y, size * 2.6, colour="#ff6f78", opacity=0.55) + spot
     return art

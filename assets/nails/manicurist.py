@@ -7,7 +7,7 @@ from kit.palette import BROWN, PINK, TEAL, WHITE, YELLOW, darker
 from kit.paths import oval, symmetric, tapered
 
 SKIN, HAIR = "#d99c6c", "#3d2436"
-EYES_AT, SIZE = (505, 142), 0.3
+EYES_AT, SIZE = (505, 132), 0.3
 ORIGIN = (503, 400)
 STRETCH, SLOWING = 2, 0.1  # the game shows her at half height and a tenth of the speed
 
@@ -30,8 +30,8 @@ def _back_hair():
 def _body():
     neck = solid("M-50 150V250L-80 290 0 400 80 290 50 250V150Z", SKIN, 6, fill=SKIN, edge=face.skin_line(SKIN),
                  inside=flat(oval(0, 170, 80, 66), face.skin_shadow(SKIN)))
-    tunic = solid(symmetric("M0 340Q50 320 66 262C120 290 210 296 236 370L270 560L0 560"), TEAL, 7, depth=14)
-    collar = both_sides(solid("M0 340Q50 316 64 256L112 282C116 350 50 384 0 340Z", WHITE, 6, edge="#8fb9c4"))
+    tunic = solid(symmetric("M0 340Q50 320 66 246C120 266 230 262 256 350L290 600L0 600"), TEAL, 7, depth=14)
+    collar = both_sides(solid("M0 340Q50 316 62 240L108 258C116 350 50 384 0 340Z", WHITE, 6, edge="#8fb9c4"))
     return neck + tunic + collar + motifs.gold(oval(0, 384, 11), 4)
 
 
