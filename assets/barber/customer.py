@@ -60,7 +60,7 @@ def _slots():
     for number, art in enumerate(haircuts.STYLES, 1):
         yield _slot(f"hair_0{number}", art, alpha=int(number == 1))
     for number, art in enumerate(earrings.STYLES, 1):
-        yield _slot(f"0{number}_earring", both_sides(place(art, *features.EARLOBE)), alpha=0)
+        yield _slot(f"0{number}_earring", both_sides(place(art, *features.EARLOBE, 1.15)), alpha=0)
 
 
 def portrait(haircut=1, beard=""):

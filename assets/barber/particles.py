@@ -11,8 +11,8 @@ LEFT, DOWN = 180, 270
 
 def assets():
     yield Particles("Trimerrrrhair.plist", ENDLESS, Emitter(
-        "particle_clipping.png", (HAIR, darker(HAIR, 0.3), lighter(HAIR, 0.25)), rate=55, life=(0.5, 0.9),
-        area=(40, 12), direction=DOWN, spread=200, speed=(40, 150), gravity=(0, -620), size=(16, 30), spin=320))
+        "particle_clipping.png", (darker(HAIR, 0.7), lighter(HAIR, 0.3), lighter(HAIR, 0.55)), rate=55, life=(0.5, 0.9),
+        area=(40, 12), direction=DOWN, spread=200, speed=(40, 150), gravity=(0, -620), size=(24, 40), spin=320))
     yield Particles("BeardSpray.plist", ENDLESS, Emitter(
         "particle_dot.png", (WHITE, "#eaf6ff"), rate=80, life=(0.25, 0.4), direction=LEFT + 10, spread=30,
         speed=(170, 280), drag=2, size=(7, 12), growth=2.6))

@@ -25,8 +25,8 @@ def _plant():
 
 
 def assets():
-    furniture = "".join(SHOP[part] for part in ("room", "lamp", "mirror", "pole", "counter"))
+    furniture = SHOP["room"] + place(SHOP["lamp"], -44) + SHOP["mirror"] + SHOP["pole"] + SHOP["counter"]
     shelves = "".join(place(SHOP["shelf"], *at) for at in SHELVES)
     props = "".join(place(SHOP.coloured(name, colour), *placing) for name, colour, *placing in PROPS)
-    on_counter = place(SHOP["shaving-set"], 858, 562) + place(_plant(), 972, 562)
+    on_counter = place(SHOP["shaving-set"], 850, 562) + place(_plant(), 958, 562)
     yield backdrop("Beard_view_bg.png", furniture + shelves + props + on_counter + SHOP["chair"])

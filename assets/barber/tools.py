@@ -126,8 +126,8 @@ def assets():
     for number, (icon, (x, y)) in enumerate(zip(_icons(), ICON_PLACES), 1):
         centred = place(fit(icon, 92, 96), BUTTON / 2 - x, y - BUTTON / 2)
         yield piece(f"BVL_thumb_item_{number}.png", centred, (120, 120))
-    yield piece("BVL_side_panel.png", controls.panel(160, 530, TEAL), (160, 530))
-    yield piece("Panel_Next_button.png", controls.page_arrow(84, 56, TEAL), (90, 70))
+    yield piece("BVL_side_panel.png", controls.panel(160, 530), (160, 530))
+    yield piece("Panel_Next_button.png", controls.page_arrow(84, 56), (90, 70))
 
     yield piece("BVL_cream_panel_hand.png", cream_tray(), (320, 240))
     yield piece("BVL_cream_use.png", cream_jar(), (150, 156))
