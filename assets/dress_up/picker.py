@@ -1,6 +1,8 @@
 """The category buttons, the panel and the thumbnails."""
 
 from baker import Particles, piece
+from baker.definitions import self_contained
+from baker.raster import ink_box
 from kit import controls, effects, figure
 from kit.draw import both_sides, clipped, fit, place, solid
 from kit.figure import on_head
@@ -19,7 +21,7 @@ from .trousers import TROUSERS
 
 BUTTON_SIDE, ARROW_SIZE, PANEL_SIZE = 100, (84, 56), (240, 560)
 
-BUST = solid(symmetric("M0-542L15-542C14-520 20-514 50-506C54-480 36-456 20-450L0-450"), "#7d5aa8", 1.2, depth=3)
+BUST = solid(symmetric("M0-556L15-556L15-542C14-520 20-514 50-506C54-480 36-456 20-450L0-450"), "#7d5aa8", 1.2, depth=3)
 
 
 def dress_card(dress):
@@ -39,7 +41,9 @@ def shoes_card(shoe):
 
 
 def necklace_card(necklace):
-    return place(BUST + necklace, 0, 672, 1.34)
+    """The necklace hangs low, so that the price badge leaves its ornament in view."""
+    _, top, _, height = ink_box(self_contained(necklace))
+    return place(BUST + necklace, 0, 41 - (top + height) * 1.5, 1.5)
 
 
 def earrings_card(earring):
@@ -64,7 +68,7 @@ FAMILIES = [
     ("Goggles", GLASSES, glasses_card, (106, 116), "#ffe9d9"),
 ]
 ICONS = [
-    fit(DRESSES[0], 62, 68), fit(TOPS[1], 60, 56), fit(both_sides(TROUSERS[2]), 60, 68),
+    fit(DRESSES[6], 62, 66), fit(TOPS[1], 60, 56), fit(both_sides(TROUSERS[2]), 60, 68),
     fit(both_sides(SHOES[1]), 56, 52), fit(NECKLACES[1], 60, 62),
     fit(both_sides(place(EARRING_DESIGNS[5], 32)), 58, 56), fit(GLASSES[1], 72, 56),
 ]
@@ -86,4 +90,5 @@ def assets():
     yield piece("gid_Button_next.png", arrow, ARROW_SIZE)
     yield piece("gid_Button_Up.png", place(arrow, angle=180), ARROW_SIZE)
     yield piece("gd_Thumb_Panal.png", controls.panel(*PANEL_SIZE), PANEL_SIZE)
-    yield Particles("shoes_particle.plist", 0.84, effects.flash(), effects.twinkles(rate=16), effects.hearts(burst=8))
+    yield Particles("shoes_particle.plist", 0.84, effects.twinkles(burst=12, rate=8, size=(14, 30)),
+                    effects.hearts(burst=8, speed=(180, 300), gravity=(0, -60)))

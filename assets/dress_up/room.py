@@ -40,6 +40,6 @@ def assets():
     cabinet = ROOM["cabinet"] + ROOM["hat"] + ROOM["handbag"] + _hat_box(955, 503, 1, ROSE)
     stage = (ROOM["alcove"] + "".join(motifs.sparkle(*spot, "#ffe2a0") for spot in SPARKLES)
              + both_sides(ROOM["curtain"] + ROOM["swag"], PODIUM_X) + ROOM["podium"])
-    boxes = _hat_box(150, 716, 1.1, MINT) + _hat_box(250, 730, 0.8, LILAC)
+    boxes = _hat_box(346, 748, 0.95, MINT) + _hat_box(346, 700, 0.62, LILAC)
     shell = ROOM["wall"] + ROOM["floor"] + ROOM["window"]
     yield backdrop("girldressupBG.png", shell + _rail() + cabinet + stage + boxes)

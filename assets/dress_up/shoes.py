@@ -37,7 +37,7 @@ def _shine():
 
 def ballet_slippers():
     ribbons = _strap("M12-30 28-48 12-62M31-30 13-48 29-62M12-62Q20-59 29-62", ROSE, 2.2)
-    return ribbons + cloth(_pump(-12), ROSE, _shine(), depth=3) + place(motifs.bow(PINK), 30, -62, 0.15, 20)
+    return ribbons + cloth(_pump(-12), ROSE, _shine(), depth=3) + place(motifs.bow(PINK), 28, -44, 0.15, 20)
 
 
 def trainers():
@@ -53,7 +53,7 @@ def daisy_sandals():
 
 
 def riding_boots():
-    top = cloth("M6.5-152Q23-146 40-152L41-136Q24-130 6.5-136Z", lighter(WOOD, 0.25), depth=2)
+    top = cloth("M8-152Q23-146 39-152L40-136Q24-130 7.5-136Z", lighter(WOOD, 0.25), depth=2)
     polish = glint("M16-124Q16-90 18-62", 2.5, 0.35) + _shine()
     return (solid(SOLE, NIGHT, 1.2) + cloth(_boot(-150), darker(WOOD, 0.25), polish, depth=3)
             + top + _strap("M11-42Q21-35 31-42", WOOD, 3.5) + motifs.gold(rounded(23, -43, 6, 8, 1.5), 0.8))
@@ -66,16 +66,16 @@ def glass_slippers():
 
 
 def wellingtons():
-    return (solid(SOLE, RED, 1.2) + cloth(_boot(-104, 2.2), YELLOW, _shine(), dots(RED, 5, 17), 3)
-            + _strap("M8.5-104Q22-99 37-104", RED, 4))
+    return (solid(SOLE, RED, 1.2) + cloth(_boot(-104), YELLOW, _shine(), dots(RED, 5, 17), 3)
+            + _strap("M11-104Q22-99 34-104", RED, 4))
 
 
 def snow_boots():
     fur = "M6-82Q3-92 12-91Q17-97 23-92Q31-96 34-90Q42-88 37-80Q39-71 30-72Q24-66 19-71Q9-68 9-74Q2-75 6-82Z"
     pompons = (line("M22-72 17-54M22-72 29-50", LINEN, 1.2) + solid(oval(17, -52, 4), LINEN, 1)
                + solid(oval(29, -48, 4), LINEN, 1))
-    return (solid(SOLE, CREAM, 1.2) + cloth(_boot(-78, 2.4), LILAC, stitches("M11-10Q23-28 38-11"), depth=3) + pompons
-            + cloth(fur, LINEN, depth=3))
+    boot = cloth(_boot(-56), LILAC, stitches("M11-4Q23-14 38-5"), depth=3)
+    return solid(SOLE, CREAM, 1.2) + boot + place(pompons + cloth(fur, LINEN, depth=3), 0, 34)
 
 
 def roller_skates():
