@@ -52,6 +52,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::frame(double seconds) {
+    if (beforeFrame) beforeFrame();
     time_ += seconds;
     ads_.advance(seconds);
     director().tick();
@@ -92,8 +93,10 @@ void HeadlessGame::grantReward() {
 }
 
 void HeadlessGame::wait(double seconds) {
-    record(format("wait %.9g", seconds));
-    for (long left = std::lround(seconds / kFrame); left > 0; --left) frame();
+    for (long left = std::lround(seconds / kFrame); left > 0; --left) {
+        ++unrecordedFrames_;
+        frame();
+    }
 }
 
 void HeadlessGame::stall(double seconds) {
@@ -131,6 +134,15 @@ void HeadlessGame::back() {
     record("back");
     director().input().releaseKey(Key::Back);
     frame();
+}
+
+void HeadlessGame::record(const std::string& command) {
+    script_ = std::move(script_) + pendingWait() + command + "\n";
+    unrecordedFrames_ = 0;
+}
+
+std::string HeadlessGame::pendingWait() const {
+    return unrecordedFrames_ > 0 ? format("wait %.3f\n", unrecordedFrames_ * kFrame) : "";
 }
 
 Scene& HeadlessGame::scene() { return *director().scene(); }

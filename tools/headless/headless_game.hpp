@@ -84,20 +84,23 @@ public:
     /// Where the finger is, if it is down.
     [[nodiscard]] std::optional<Vec2> finger() const { return finger_; }
     /// All that was played so far, as a script for quintavell-replay.
-    [[nodiscard]] const std::string& script() const { return script_; }
+    [[nodiscard]] std::string script() const { return script_ + pendingWait(); }
 
-    /// Called after every frame.
+    /// Called around every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:
     [[nodiscard]] static Scene& scene();
     void frame(double seconds = kFrame);
-    void record(const std::string& command) { script_ += command + "\n"; }
+    void record(const std::string& command);
+    [[nodiscard]] std::string pendingWait() const;
 
     std::optional<TemporaryFolder> temporaryFolder_;
     double time_ = 0;
     std::optional<Vec2> finger_;
     std::string script_;
+    int unrecordedFrames_ = 0;  // waits are counted by the frame, since a hook may break one off
     std::vector<std::string> sounds_;
     std::vector<std::string> adCalls_;
     std::vector<std::string> log_;

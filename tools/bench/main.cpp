@@ -1,0 +1,135 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/asset_folder.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/director.hpp"
+#include "tests/players/players.hpp"
+
+namespace {
+
+using namespace game;
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kUsage = "Usage: quintavell-bench [--json] [--laps N]\n";
+constexpr int kFloorFrames = 300;
+
+double rounded(double value) { return std::round(value * 100) / 100; }
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return rounded(values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))));
+}
+
+/// Draws the present frame to the end, and returns the milliseconds since `start`.
+double finishFrame(Clock::time_point start) {
+    renderer().drawToScreen(director().drawList());
+    Renderer::finish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Changes to a scene that is one backdrop, which also empties the picture cache.
+void showBackdropAlone(HeadlessGame& game) {
+    auto scene = Scene::of<Layer>("floor");
+    addSprite(*scene, "M_BG.png", kScreenCenter);
+    director().replaceScene(std::move(scene));
+    game.wait(HeadlessGame::kFrame);
+}
+
+double measureFloor(HeadlessGame& game) {
+    showBackdropAlone(game);
+    std::vector<double> frames(kFloorFrames);
+    std::ranges::generate(frames, [] { return finishFrame(Clock::now()); });
+    return percentile(frames, 0.5);
+}
+
+void measureActivity(HeadlessGame& game, int activity, Json& scenes) {
+    showBackdropAlone(game);
+    Clock::time_point start = Clock::now();
+    game.open(activity);
+    const double open = finishFrame(start);
+
+    const std::string name = HeadlessGame::sceneName();
+    std::vector<double> frames;
+    game.beforeFrame = [&] { start = Clock::now(); };
+    game.afterFrame = [&] {
+        if (HeadlessGame::sceneName() == name) frames.push_back(finishFrame(start));
+    };
+    players::finishActivity(game);
+    game.beforeFrame = game.afterFrame = {};
+
+    scenes[name] = {{"open_ms", rounded(open)},
+                    {"frame_p50_ms", percentile(frames, 0.5)},
+                    {"frame_p99_ms", percentile(frames, 0.99)},
+                    {"frame_max_ms", percentile(frames, 1)}};
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+/// The times are those of the first lap; further laps are played for the memory's sake.
+Json measure(int laps) {
+    HeadlessGame game;
+    Json report{{"floor_ms", measureFloor(game)}, {"peak_rss_mb", 0}, {"scenes", Json::object()}};
+    for (int lap = 1; lap <= laps; ++lap) {
+        Json scenes;
+        for (const auto& [activity, player] : players::playersByActivity()) measureActivity(game, activity, scenes);
+        if (lap == 1) report["scenes"] = scenes;
+        if (laps > 1) report["peak_rss_mb_by_lap"].push_back(peakMegabytes());
+    }
+    report["peak_rss_mb"] = peakMegabytes();
+    if (!assets().failures().empty()) throw std::runtime_error("an asset failed to load");
+    return report;
+}
+
+void printTable(const Json& report) {
+    const double floor = report["floor_ms"];
+    std::cout << "| activity          | open ms | median ms | x floor | 99th ms | x floor | max ms |\n"
+                 "|-------------------|--------:|----------:|--------:|--------:|--------:|-------:|\n";
+    for (const auto& [name, times] : report["scenes"].items()) {
+        const double median = times["frame_p50_ms"];
+        const double slow = times["frame_p99_ms"];
+        std::cout << format("| %-17s | %7.0f | %9.2f | %7.1f | %7.2f | %7.1f | %6.1f |\n", name.c_str(),
+                            times["open_ms"].get<double>(), median, median / floor, slow, slow / floor,
+                            times["frame_max_ms"].get<double>());
+    }
+    std::cout << "\nFloor: " << floor
+              << " ms. Peak memory in MB: " << report.value("peak_rss_mb_by_lap", report["peak_rss_mb"]) << ".\n";
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const std::vector<std::string> words(arguments + 1, arguments + count);
+    bool wantsJson = false;
+    int laps = 1;
+    for (auto word = words.begin(); word != words.end() && laps > 0; ++word) {
+        if (*word == "--json") {
+            wantsJson = true;
+        } else {
+            laps = *word == "--laps" && word + 1 != words.end() ? std::atoi((++word)->c_str()) : 0;
+        }
+    }
+    if (laps < 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        const Json report = measure(laps);
+        wantsJson ? void(std::cout << report << '\n') : printTable(report);
+        return 0;
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what() << '\n';
+        return 1;
+    }
+}
