@@ -5,7 +5,7 @@ The parts are drawn in place about the middle of the scoop.
 
 from collections import namedtuple
 
-from baker import cut, piece
+from baker import cut, game_table, piece
 from kit import motifs
 from kit.draw import cast_shadow, clipped, flat, glint, gradient, line, place, solid, tiles
 from kit.palette import GREEN, PINK, RED, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
@@ -13,7 +13,7 @@ from kit.paths import curve_through, oval, polar, rounded, star, symmetric
 
 WAFER = "#f0b45e"
 SERVED_AT = (483, 313)  # on the canvas
-RECIPES = [(1, 1, 1), (2, 1, 3), (3, 2, 2), (4, 2, 3)]
+RECIPES = game_table("activities/shop/ice_cream/recipes.hpp", "kRecipes")
 
 
 def strawberry():
