@@ -5,6 +5,7 @@
 #include "activities/fashion/shoes/shoes_view.hpp"
 #include "activities/salon/barber/barber.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
+#include "activities/shop/ice_cream/ice_cream_shop.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ void fillActivityTable() {
     enterActivity(7, GirlDressupView::createScene);
     enterActivity(1, BeardView::createScene);
     enterActivity(2, FashionDesign::createScene);
+    enterActivity(12, Shop_Setup_View::createScene);
 }
 
 }  // namespace game

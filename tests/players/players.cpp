@@ -27,6 +27,7 @@ const std::map<int, Player>& playersByActivity() {
         {7, playPicker},
         {1, playBarber},
         {2, playGarment},
+        {12, playShop},
     };
     return kPlayers;
 }

@@ -16,6 +16,9 @@ using Player = void (*)(HeadlessGame&);
 void playPicker(HeadlessGame& game);
 void playBarber(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
+void playShop(HeadlessGame& game);
+/// A turn that never taps Next, since the stall goes on serving beside it.
+void workInShop(HeadlessGame& game);
 
 /// By the number of the activity.
 [[nodiscard]] const std::map<int, Player>& playersByActivity();

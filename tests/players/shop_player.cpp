@@ -8,7 +8,6 @@ namespace {
 
 using namespace shop;
 
-
 void carry(HeadlessGame& game, Vec2 from, Vec2 target) {
     pressAt(game, from);
     slideTo(game, target);

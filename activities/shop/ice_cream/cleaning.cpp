@@ -143,7 +143,8 @@ void Shop_Setup_View::placeSpots(const std::array<Vec2, 3>& places, float scale)
 }
 
 bool Shop_Setup_View::rubOff(Sprite& dirt) {
-    const auto passes = std::ranges::count_if(Hit_Spot, [this](const Sprite* spot) { return Touch_Probe->overlaps(*spot); });
+    const auto passes =
+        std::ranges::count_if(Hit_Spot, [this](const Sprite* spot) { return Touch_Probe->overlaps(*spot); });
     const int left = dirt.opacity() - static_cast<int>(passes);
     dirt.setOpacity(left > kFaintest ? left : 0);
     if (isGone(&dirt)) Hand_Shop_Setup_View->HideArrow2(1);

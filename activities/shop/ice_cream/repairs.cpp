@@ -107,7 +107,8 @@ void Shop_Setup_View::paintRoom(Vec2 point, const Touch& touch) {
 }
 
 bool Shop_Setup_View::reachesLastCheckpoint(Surface& surface) {
-    const auto reached = std::erase_if(surface.Checkpoint, [this](const Sprite* spot) { return Touch_Probe->overlaps(*spot); });
+    const auto reached =
+        std::erase_if(surface.Checkpoint, [this](const Sprite* spot) { return Touch_Probe->overlaps(*spot); });
     return reached > 0 && surface.Checkpoint.empty();
 }
 
@@ -221,7 +222,8 @@ void Shop_Setup_View::turnTap() {
     Hand_Shop_Setup_View->HideArrow2(1);
     for (const char* sound : {"button_touch_Wood.mp3", "Wood_Rotate.mp3", "Marbles1.mp3"}) audio::play(sound);
     Pipe_Cock->run(rotateBy(1, 360));
-    for (Particles* stream : Ball_Stream) stream->run(sequence(delay(1), show(), moveBy(3, {800, 0}), delay(2), hide()));
+    for (Particles* stream : Ball_Stream)
+        stream->run(sequence(delay(1), show(), moveBy(3, {800, 0}), delay(2), hide()));
     for (Particles* pour : Ball_Pour) pour->run(sequence(delay(4), show(), delay(2), hide()));
     int count = 0;
     for (Sprite* ball : Refill_Ball) ball->run(sequence(delay(refillTime(count++ % kRefillBallsPerColour)), show()));

@@ -57,7 +57,8 @@ constexpr std::array<CustomerPicture, 8> kCustomerPictures{{
 
 /// `pattern` takes the number of each picture, from 1.
 template <std::size_t Count>
-Sprites<Count> addFamily(Node& layer, const char* pattern, const std::array<Vec2, Count>& places, const Setup& setup = {}) {
+Sprites<Count> addFamily(Node& layer, const char* pattern, const std::array<Vec2, Count>& places,
+                         const Setup& setup = {}) {
     Sprites<Count> family{};
     for (std::size_t index = 0; index < Count; ++index) {
         family[index] = addSprite(layer, format(pattern, static_cast<int>(index) + 1), places[index], setup);

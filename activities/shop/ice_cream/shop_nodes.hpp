@@ -13,8 +13,13 @@ inline constexpr Vec2 kToolPlace{70.31f, 75.6f};
 inline constexpr Vec2 kSlideIn{500, 0};
 inline constexpr Vec2 kTrayRise{0, 500};
 
-inline constexpr std::array<Vec2, 7> kGarbagePlaces{
-    {{494, 170.4f}, {632.8f, 44.4f}, {321.8f, 117.6f}, {937.5f, 55.2f}, {439.9f, 25.2f}, {759, 56.4f}, {731.9f, 178.8f}}};
+inline constexpr std::array<Vec2, 7> kGarbagePlaces{{{494, 170.4f},
+                                                     {632.8f, 44.4f},
+                                                     {321.8f, 117.6f},
+                                                     {937.5f, 55.2f},
+                                                     {439.9f, 25.2f},
+                                                     {759, 56.4f},
+                                                     {731.9f, 178.8f}}};
 /// While the tray is still below the screen.
 inline constexpr std::array<Vec2, 5> kTrayPlaces{
     {{259.8f, -422}, {416.6f, -423.2f}, {532, -422}, {671.7f, -422}, {795, -413.6f}}};
