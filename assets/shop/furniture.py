@@ -105,4 +105,4 @@ def assets():
     yield piece("Candy_Titleqvt.png", sign(), (300, 128))
     for number, torn_at in enumerate((None, 90, 0, -100), 1):
         yield cut(f"Sticker_Ani{number}qvt.png", place(wrapping(torn_at), 405.6, 140.4), (385.6, 647.6), (352, 184))
-    yield piece("Sticker_Thumbqvt.png", place(sign(), scale=0.36, angle=-14), (110, 100))
+    yield piece("Sticker_Thumbqvt.png", place(sign(), scale=0.36, angle=-14), (136, 136))

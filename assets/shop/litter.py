@@ -1,6 +1,7 @@
 """What has to go: seven pieces of garbage with their bin, and five spiders."""
 
 from baker import piece
+from baker.definitions import define
 from kit.draw import both_sides, cast_shadow, flat, glint, gradient, line, place, solid
 from kit.palette import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SILVER, TEAL, VIOLET, WHITE, YELLOW, darker
 from kit.paths import oval, polar, rounded, symmetric
@@ -60,6 +61,14 @@ GARBAGE = [(banana_peel, (102, 86)), (crushed_can, (100, 70)), (apple_core, (80,
            (fish_bone, (104, 50)), (paper_ball, (80, 76)), (old_bottle, (106, 76))]
 
 
+def with_halo(art):
+    """A white rim, which sets the garbage apart from the marbles that it lies among."""
+    rim = ('<feGaussianBlur in="SourceAlpha" stdDeviation="2.2"/>'
+           '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -0.7"/>')
+    halo = define("filter", 'x="-0.3" y="-0.3" width="1.6" height="1.6"', rim)
+    return f'<g filter="url(#{halo})">{art}</g>{art}'
+
+
 def dust_bin():
     body = "M-64-88-54 98Q0 118 54 98L64-88Z"
     ribs = line("M-42-60-36 88M42-60 36 88M-14-56-12 94M14-56 12 94", darker(TEAL, 0.15), 5, 0.6)
@@ -102,8 +111,8 @@ def spider(colour, marking, mouth, lean, spokes):
 
 
 def assets():
-    for number, (draw, size) in enumerate(GARBAGE, 1):
-        yield piece(f"Garbage{number}qvt.png", draw(), size)
+    for number, (draw, (width, height)) in enumerate(GARBAGE, 1):
+        yield piece(f"Garbage{number}qvt.png", with_halo(draw()), (width + 6, height + 6))
     yield piece("Dust_binqvt.png", dust_bin(), (150, 236))
     for number, looks in enumerate(SPIDERS, 1):
         yield piece(f"spider_0{number}qvt.png", spider(*looks), (102, 102))

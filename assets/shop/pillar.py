@@ -81,6 +81,6 @@ def assets():
     yield cut("Crackqvt.png", crack(), (857.2, 363.6), (160, 190))
     yield piece("Glue_Gun_liqqvt.png", glue(), (26, 82))
     yield piece("Glass_useqvt.png", pane(150, 194), (160, 200))
-    yield piece("Glass_thumbqvt.png", place(pane(56, 70), angle=10), (100, 100))
-    yield piece("Pipeqvt.png", pipe(), (850, 102))
+    yield piece("Glass_thumbqvt.png", place(pane(56, 70), angle=10), (136, 136))
+    yield piece("Pipeqvt.png", pipe(), (850, 124))
     yield piece("Pipe_cockqvt.png", tap_wheel(), (90, 90))

@@ -2,6 +2,7 @@
 
 #include "activities/common/dragged_tool.hpp"
 #include "activities/shop/ice_cream/gumballs.hpp"
+#include "engine/scene/clip_node.hpp"
 
 namespace game::shop {
 namespace {

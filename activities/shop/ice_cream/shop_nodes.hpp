@@ -5,6 +5,7 @@
 
 #include "app/globals.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene/draw_node.hpp"
 
 namespace game::shop {
 

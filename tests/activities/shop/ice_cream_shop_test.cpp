@@ -96,9 +96,8 @@ TEST_F(IceCreamShop, TheSweepCanBeDoneByFollowingTheHandAfterAFailedTry) {
     game.tap(shop().Touch_Probe->position());
     game.wait(0.5);
 
-    const Sprite& hand = findOne<Hand_Indication>().hand();
-    game.down(hand.position());
-    for (int frame = 0; frame < 60; ++frame) game.move(hand.position());
+    game.down(findOne<Hand_Indication>().hand().position());
+    slideTo(game, {300, 60});
     EXPECT_EQ(stage(), Stage::SweepDone);
 }
 
