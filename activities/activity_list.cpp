@@ -3,6 +3,7 @@
 #include "activities/fashion/dress_up/dress_up_view.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 #include "activities/fashion/shoes/shoes_view.hpp"
+#include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/salon/barber/barber.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
@@ -19,6 +20,7 @@ void fillActivityTable() {
     enterActivity(1, BeardView::createScene);
     enterActivity(2, FashionDesign::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
+    enterActivity(11, NailArt::createScene);
 }
 
 }  // namespace game

@@ -19,19 +19,25 @@ ON_HANDS = (502, 340)  # where the game puts a layer of all ten nails
 @dataclass
 class Shape:
     number: int
-    texture_set: int  # the number in most of its file names
     outline: str
-    shine_at: tuple
     shine_squeeze: float = 0.9  # the vertical scale that the game gives its shine
 
+    @property
+    def texture_set(self):
+        """The number in most of its file names."""
+        return game_table(TABLES, "kTextureSets")[self.number - 1]
 
-_SETS = game_table(TABLES, "kTextureSets")
+    @property
+    def shine_at(self):
+        return game_table(TABLES, "kShinePoints")[self.number - 1]
+
+
 ROUND, SQUARE, ALMOND, BALLERINA, LIPSTICK = SHAPES = [
-    Shape(1, _SETS[0], symmetric(BED + "C75 10 76-30 73-66C68-124 38-152 0-152"), (517, 293)),
-    Shape(2, _SETS[1], symmetric(BED + "L74-130Q74-152 52-152L0-152"), (512, 304)),
-    Shape(3, _SETS[2], symmetric(BED + "C76-40 58-116 10-168Q5-173 0-173"), (515, 314), 1),
-    Shape(4, _SETS[3], symmetric(BED + "C75-20 58-100 42-158Q40-166 30-166L0-166"), (514, 301)),
-    Shape(5, _SETS[4], BED + "L70-158Q69-176 54-167L-60-112Q-72-106-72-92L-74 50C-72 122-46 160 0 160Z", (515, 301)),
+    Shape(1, symmetric(BED + "C75 10 76-30 73-66C68-124 38-152 0-152")),
+    Shape(2, symmetric(BED + "L74-130Q74-152 52-152L0-152")),
+    Shape(3, symmetric(BED + "C76-40 58-116 10-168Q5-173 0-173"), 1),
+    Shape(4, symmetric(BED + "C75-20 58-100 42-158Q40-166 30-166L0-166")),
+    Shape(5, BED + "L70-158Q69-176 54-167L-60-112Q-72-106-72-92L-74 50C-72 122-46 160 0 160Z"),
 ]
 OVERGROWN = BED + "C76-40 80-130 66-196L40-214 22-190-4-222-30-204-52-212C-78-150-76-40-74 50C-72 122-46 160 0 160Z"
 CLIPPED = BED + "L74-112 52-146 30-130 10-152-14-132-38-150-54-124-74-116V50C-72 122-46 160 0 160Z"

@@ -82,8 +82,8 @@ def assets():
     yield piece("NAilBrush_Zovri.png", TOOLS["polish-brush"], (76, 235))
     yield piece("NAilBrush_color_Zovri.png", TOOLS["bristles"], (76, 235))
     for number, colour in enumerate(COLOURS, 1):
-        yield piece(f"NailPolish_Use_{number}_Zovri.png", polish_bottle(colour), (76, 110))
-        yield piece(f"Glitter_NailPolish_Thumb{number}_Zovri.png", glitter_bottle(colour), (76, 110))
+        yield piece(f"NailPolish_Use_{number}_Zovri.png", place(polish_bottle(colour), scale=0.92), (70, 98))
+        yield piece(f"Glitter_NailPolish_Thumb{number}_Zovri.png", place(glitter_bottle(colour), scale=0.92), (70, 98))
     for number, icon in enumerate(_icons(), 1):
         yield piece(f"{number}_Thumb_Zovri.png", controls.plate(82) + icon, (82, 82))
     yield from _particles()

@@ -28,6 +28,7 @@ const std::map<int, Player>& playersByActivity() {
         {1, playBarber},
         {2, playGarment},
         {12, playShop},
+        {11, playNailArt},
     };
     return kPlayers;
 }

@@ -19,6 +19,7 @@ void playGarment(HeadlessGame& game);
 void playShop(HeadlessGame& game);
 /// A turn that never taps Next, since the stall goes on serving beside it.
 void workInShop(HeadlessGame& game);
+void playNailArt(HeadlessGame& game);
 
 /// By the number of the activity.
 [[nodiscard]] const std::map<int, Player>& playersByActivity();

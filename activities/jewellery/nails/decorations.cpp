@@ -1,0 +1,131 @@
+// Picking and buying items, and painting with the brush. Items count from 0, and their pictures from 1.
+
+#include <algorithm>
+
+#include "activities/common/paint_stroke.hpp"
+#include "activities/common/purchase.hpp"
+#include "activities/jewellery/nails/nail_art.hpp"
+
+namespace game {
+
+using namespace nails;
+
+namespace {
+
+constexpr Vec2 kBristles{0, -100};  // from the finger
+constexpr float kPolishDot = 70;
+constexpr float kGlitterDot = 50;
+constexpr Vec2 kBurstOverNail{511, 412};
+
+Color polishColor(int item) {
+    const auto [red, green, blue] = kPolishColours.at(item);
+    return rgb(red, green, blue);
+}
+
+}  // namespace
+
+void NailArt::touchItems(Vec2 point) {
+    struct Picker {
+        Mode mode;
+        Category category;
+        void (NailArt::*pick)(int);
+    };
+    static constexpr std::array<Picker, 5> kPickers{{
+        {Mode::Polish, Category::Polish, &NailArt::pickPolish},
+        {Mode::Glitter, Category::Glitter, &NailArt::pickGlitter},
+        {Mode::Design, Category::Design, &NailArt::pickDesign},
+        {Mode::Diamond, Category::Diamond, &NailArt::pickDiamond},
+        {Mode::Ring, Category::Ring, &NailArt::pickRing},
+    }};
+    const auto* picker = std::ranges::find(kPickers, touchMode, &Picker::mode);
+    if (picker == kPickers.end()) return;
+
+    const Shelf& items = shelf(picker->category);
+    for (int item = 0; item < kItemCount; ++item) {
+        if (!items.thumbs[item]->contains(point) || items.thumbs[item]->scale() != 1) continue;
+        if (items.badges[item]->isVisible()) {
+            buy(*items.badges[item]);
+            return;
+        }
+        hideHint();
+        (this->*picker->pick)(item);
+    }
+}
+
+void NailArt::buy(Sprite& badge) {
+    audio::play("button_touch.mp3");
+    wantedBadge = &badge;
+    buyItem(badge, *Coin_Drovanel, *rewardPopup);
+}
+
+void NailArt::pickPolish(int item) {
+    touchMode = Mode::PolishBrush;
+    takeBrush(Category::Polish, item);
+    probe->setScale(1.2f);
+    polishStencil->clear();
+    polishLayer->setVisible(true);
+    for (Sprite* layer : {polishLayer, grayNail}) layer->setColor(polishColor(item));
+}
+
+void NailArt::pickGlitter(int item) {
+    touchMode = Mode::GlitterBrush;
+    takeBrush(Category::Glitter, item);
+    glitterStencil->clear();
+    glitterLayer->setVisible(true);
+}
+
+void NailArt::pickDesign(int item) {
+    designUsed = true;
+    designPreview->setPicture(format("Nail_%d_pattern_Use%d_new.png", shapeNo, item + 1));
+    designPreview->setVisible(true);
+    const int set = kTextureSets.at(shapeNo - 1);
+    const char* gap = set == 4 ? "_" : "";  // the files of that one set are named so
+    patternSet->setPicture(format("Nail_%d_pattern_Use%s%d_Final.png", set, gap, item + 1));
+    GenralParticleLarge(kBurstOverNail, 0.3f);
+}
+
+void NailArt::pickDiamond(int item) {
+    diamondUsed = true;
+    audio::play("touch_.mp3");
+    diamondPreview->setPicture(format("Diamond_Use%d_Finger__Zovri.png", item + 1));
+    diamondPreview->setVisible(true);
+    for (Sprite* stone : diamondStones) stone->setPicture(diamondPreview->picture());
+    GenralParticleLarge(kBurstOverNail, 0.3f);
+}
+
+void NailArt::pickRing(int item) {
+    audio::play("touch_.mp3");
+    ringPreview->setPicture(format("Ring_Use%d_Finger__Zovri.png", item + 1));
+    ringPreview->setVisible(true);
+    GenralParticleLarge(kBurstOverNail, 0.3f);
+}
+
+void NailArt::takeBrush(Category category, int item) {
+    returnPoint = shelf(category).thumbs[item]->position();
+    brush->stopActions();  // a flight home would hide it in the hand
+    brush->setPosition({590, 444});
+    brush->setVisible(true);
+    brushTip->setColor(polishColor(item));
+}
+
+void NailArt::paintNail(Vec2 point, const Touch& touch) {
+    const bool isPolish = touchMode == Mode::PolishBrush;
+    brush->setPosition(point);
+    probe->setPosition(point + kBristles);
+    paintStroke(isPolish ? *polishStencil : *glitterStencil, touch, kBristles, isPolish ? kPolishDot : kGlitterDot);
+
+    for (Sprite* checkpoint : paintCheckpoints) {
+        if (!probe->overlaps(*checkpoint) || checkpoint->opacity() != kReady) continue;
+        checkpoint->setOpacity(kInUse);
+        (isPolish ? polishPainted : glitterPainted) = true;
+        if (!probe->isRunningActions()) probe->run(sequence(playSound("broom2.mp3"), delay(1.18f)));
+    }
+}
+
+void NailArt::releaseBrush() {
+    touchMode = touchMode == Mode::PolishBrush ? Mode::Polish : Mode::Glitter;
+    audio::play("tool_back.mp3");
+    brush->run(sequence(moveTo(0.5f, returnPoint), hide()));
+}
+
+}  // namespace game

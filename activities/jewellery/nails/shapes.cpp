@@ -1,0 +1,92 @@
+// Choosing the nails' shape, and the flash that leads on to the decorations.
+
+#include "activities/jewellery/nails/nail_art.hpp"
+#include "activities/jewellery/nails/nail_motions.hpp"
+
+namespace game {
+
+using namespace nails;
+
+namespace {
+
+constexpr Vec2 kDoneButton{959, 700};
+constexpr int kShapeWithFullShine = 3;
+constexpr std::array kLeavingWaits{1.f, 1.5f, 1.5f, 2.5f, 3.f};
+
+}  // namespace
+
+void NailArt::touchShapes(Vec2 point) {
+    if (step != Step::Shape) return;
+    if (shapeDoneState == ShapeDone::Offered && shapeDoneButton->contains(point)) {
+        confirmShape();
+    } else if (touchMode == Mode::ShapeIconReady && bottomThumbs[kShapeIcon]->contains(point)) {
+        offerShapes();
+    } else if (touchMode == Mode::Shapes) {
+        for (int number = 1; number <= std::ssize(shapeThumbs); ++number) {
+            if (shapeThumbs[number - 1]->contains(point)) pickShape(number);
+        }
+    }
+}
+
+void NailArt::offerShapes() {
+    touchMode = Mode::ShapesComing;
+    audio::play("touch_.mp3");
+    hideHint();
+    bottomThumbs[kShapeIcon]->setOpacity(kInUse);
+    float wait = 0.5f;
+    for (int number = 1; number <= std::ssize(shapeThumbs); ++number) {
+        shapeThumbs[number - 1]->run(popIn(wait += 0.5f));
+        preloadPicture(format("NailShape_Use_%d_Zovri.png", number));
+    }
+    after(wait, [this] { touchMode = Mode::Shapes; });
+}
+
+void NailArt::pickShape(int number) {
+    shapeNo = number;
+    audio::play("touch_.mp3");
+    baseNail->setVisible(true);
+    for (Sprite* nail : filedNails) nail->setVisible(false);
+
+    const int set = kTextureSets.at(number - 1);
+    baseNail->setPicture(format("NailShape_Use_%d_Zovri.png", number));
+    grayNail->setPicture(format("NailShape_Use_%d_GrayScaleNail.png", number));
+    nailOverlay->setPicture(format("Nail_%d.png", set));
+    polishLayer->setPicture(format("NailShape_Use%d.png", set));
+    glitterLayer->setPicture(format("Nail%d_glitter_Finger__Zovri.png", set));
+    glitterOverlay->setPicture(glitterLayer->picture());
+    glitterShape->setPicture(format("NailShape_Use_%d_Glitter.png", set));
+    nailShine->setPicture(format("NAilShine_%d.png", set));
+    nailShine->setPosition(kShinePoints.at(number - 1));
+    if (number != kShapeWithFullShine) nailShine->setScale({1, 0.9f});
+    GenralParticleLarge({508, 414}, 0.4f);
+
+    if (shapeDoneState != ShapeDone::NotOffered) return;
+    shapeDoneState = ShapeDone::Offered;
+    shapeDoneButton->setPosition(kDoneButton);
+    shapeDoneButton->run(popIn(0.5f));
+    shapeDoneButton->run(forever(sequence(scaleTo(2, 1), scaleTo(2, 0.9f))));
+}
+
+void NailArt::confirmShape() {
+    shapeDoneState = ShapeDone::Tapped;
+    bottomThumbs[kShapeIcon]->setOpacity(kDim);
+    shapeDoneButton->run(sequence(popOut(0.5f), hide(), place(kParked)));
+    for (std::size_t index = 0; index < shapeThumbs.size(); ++index) {
+        shapeThumbs[index]->run(popOut(kLeavingWaits.at(index)));
+    }
+    step = Step::ShapeConfirmed;
+    after(2, [this] { ToolOut(); });
+}
+
+void NailArt::ToolOut() {
+    whiteScreen->run(sequence(delay(0.4f), fadeTo(0.7f, 255), fadeTo(0.5f, 0)));
+    finalDoneButton->setPosition(kDoneButton);
+    finalDoneButton->setVisible(true);
+    for (Sprite* icon : std::span(bottomThumbs).first(kShapeIcon + 1)) icon->setPosition(kParked);
+    for (Sprite* thumb : shapeThumbs) thumb->setPosition(kParked);
+    after(1.1f, [this] { showView(true); });  // while the flash hides all
+    step = Step::Decoration;
+    after(2, [this] { ToolCome(); });
+}
+
+}  // namespace game
