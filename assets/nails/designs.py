@@ -6,6 +6,7 @@ from kit.draw import both_sides, clipped, flat, glint, line, place, solid
 from kit.palette import GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, star, symmetric
 
+from .dishes import on_dish
 from .nails import ROUND, SHAPES, in_close_up, on_all_nails, shine
 
 PEARL_EDGE = "#b79ac4"
@@ -111,8 +112,8 @@ def sample(design, colour):
 
 def assets():
     for number, (design, colour) in enumerate(DESIGNS, 1):
-        thumbnail = place(sample(design, colour), scale=(0.35, 0.28))
-        yield piece(f"Design_Thumb{number}_Finger__Zovri.png", thumbnail, (96, 96))
+        thumbnail = place(sample(design, colour), scale=(0.34, 0.255))
+        yield on_dish(f"Design_Thumb{number}_Finger__Zovri.png", thumbnail, number, "kDesigns")
         for shape in SHAPES:
             gap = "_" if shape.texture_set == 4 else ""
             large, small = _cut_to(shape, design(), 2), _cut_to(shape, design(), 6)

@@ -136,8 +136,8 @@ def blemishes():
 
 
 def water_drop():
-    water = radial(WHITE, (0.5, lighter(SKY, 0.3)), (1, SKY), centre=(0.45, 0.75), radius=0.7)
-    return solid(motifs.DROP, SKY, 6, fill=water, edge="#2b86c9") + glint("M-17 20Q-19 6-10-6", 8, 1)
+    water = radial(lighter(SKY), (0.5, "#38b6ff"), (1, "#1493f0"), centre=(0.45, 0.75), radius=0.7)
+    return solid(motifs.DROP, SKY, 6, fill=water, edge="#0f6cc4") + glint("M-17 20Q-19 6-10-6", 8, 1)
 
 
 def assets():

@@ -9,7 +9,9 @@ from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SILVER, SKY,
 from kit.palette import darker, lighter, outline_of
 from kit.paths import oval, polar, polygon, star
 
-ICE, ROSE_GOLD = "#bfe9fb", "#f3a791"
+from .dishes import on_dish
+
+ICE, ROSE_GOLD = "#bfe9fb", "#e9788c"
 HEART_CUT = [(0, -24), (16, -42), (36, -42), (49, -24), (46, 2), (26, 26), (0, 46), (-26, 26), (-46, 2), (-49, -24),
              (-36, -42), (-16, -42)]
 PEAR_CUT = [(0, -50), (20, -22), (35, 10), (31, 35), (12, 48), (-12, 48), (-31, 35), (-35, 10), (-20, -22)]
@@ -105,7 +107,7 @@ def displayed(band, metal, jewel):
 def assets():
     for number, stone in enumerate(STONES, 1):
         yield piece(f"Diamond_Use{number}_Finger__Zovri.png", place(stone, scale=0.92), (100, 100))
-        yield piece(f"Diamond_Thumb{number}_Finger__Zovri.png", place(stone, scale=0.68), (96, 96))
+        yield on_dish(f"Diamond_Thumb{number}_Finger__Zovri.png", place(stone, scale=0.66), number, "kDiamonds")
     for number, ring in enumerate(RINGS, 1):
         yield piece(f"Ring_Use{number}_Finger__Zovri.png", place(worn(*ring), -1, -8), (70, 66))
-        yield piece(f"Ring_Thumb{number}_Finger__Zovri.png", place(displayed(*ring), scale=0.95), (96, 96))
+        yield on_dish(f"Ring_Thumb{number}_Finger__Zovri.png", place(displayed(*ring), 0, 3, 0.92), number, "kRings")

@@ -6,6 +6,8 @@ from kit.draw import around, both_sides, flat, glint, line, place, solid
 from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.paths import oval, symmetric, tapered
 
+from .dishes import on_dish
+
 HENNA = "#8c3f1e"
 PETAL = symmetric("M0 0C20-14 16-38 0-54")
 
@@ -90,4 +92,4 @@ TATTOOS = [butterfly, mandala, winged_heart, flower_spray, dolphin, shooting_sta
 def assets():
     for number, tattoo in enumerate(TATTOOS, 1):
         yield piece(f"Tattoo_Use{number}.png", tattoo(), (120, 120))
-        yield piece(f"Tattoo_Thumb{number}.png", place(tattoo(), scale=0.72), (96, 96))
+        yield on_dish(f"Tattoo_Thumb{number}.png", place(tattoo(), scale=0.7), number, "kTattoos")

@@ -9,6 +9,7 @@ from kit.paths import oval, rounded, symmetric
 from kit.sheet import Sheet
 
 from . import designs, jewels, tattoos
+from .dishes import on_dish
 from .hands import TABLES, close_up_finger, water_drop
 from .nails import ALMOND, glitter, shine
 
@@ -82,8 +83,9 @@ def assets():
     yield piece("NAilBrush_Zovri.png", TOOLS["polish-brush"], (76, 235))
     yield piece("NAilBrush_color_Zovri.png", TOOLS["bristles"], (76, 235))
     for number, colour in enumerate(COLOURS, 1):
-        yield piece(f"NailPolish_Use_{number}_Zovri.png", place(polish_bottle(colour), scale=0.92), (70, 98))
-        yield piece(f"Glitter_NailPolish_Thumb{number}_Zovri.png", place(glitter_bottle(colour), scale=0.92), (70, 98))
+        plain, sparkling = (place(bottle(colour), scale=(0.88, 0.77)) for bottle in (polish_bottle, glitter_bottle))
+        yield on_dish(f"NailPolish_Use_{number}_Zovri.png", plain, number, "kBottles")
+        yield on_dish(f"Glitter_NailPolish_Thumb{number}_Zovri.png", sparkling, number, "kBottles")
     for number, icon in enumerate(_icons(), 1):
         yield piece(f"{number}_Thumb_Zovri.png", controls.plate(82) + icon, (82, 82))
     yield from _particles()

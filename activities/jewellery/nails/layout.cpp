@@ -53,23 +53,6 @@ constexpr std::array<Vec2, 55> kCheckpoints{{
     {548, 320}, {542, 285}, {523, 265}, {495, 270}, {484, 300}, {502, 321}, {502, 321}, {521, 322}, {516, 298},
     {516, 314},
 }};
-
-// Five down the left edge of the screen, then five down the right.
-constexpr ItemPoints kSidePanels{{{256, 673}, {142, 597}, {89, 470}, {95, 331}, {146, 204},
-                                  {767, 672}, {881, 597}, {934, 466}, {924, 325}, {868, 196}}};
-constexpr ItemPoints kBottles{{{255, 702}, {129, 621}, {73, 484}, {81, 337}, {129, 204},
-                               {774, 705}, {894, 610}, {951, 480}, {939, 339}, {879, 204}}};
-constexpr ItemPoints kDesigns{{{255, 675}, {142, 600}, {86, 472}, {91, 330}, {143, 205},
-                               {767, 676}, {882, 603}, {941, 465}, {931, 324}, {872, 190}}};
-constexpr ItemPoints kDiamonds{{{253, 675}, {138, 598}, {82, 466}, {92, 327}, {137, 199},
-                                {767, 672}, {879, 596}, {939, 465}, {925, 321}, {872, 193}}};
-constexpr ItemPoints kRings{{{258, 670}, {149, 596}, {88, 470}, {95, 328}, {146, 200},
-                             {767, 670}, {886, 598}, {940, 471}, {927, 324}, {874, 195}}};
-constexpr ItemPoints kTattoos{{{254, 676}, {148, 597}, {85, 472}, {89, 328}, {140, 200},
-                               {767, 675}, {881, 602}, {935, 463}, {919, 324}, {869, 195}}};
-/// The first three items are free.
-constexpr ItemPoints kBadges{{kParked, kParked, kParked, {89, 322}, {139, 194},
-                              {766, 675}, {879, 592}, {935, 463}, {923, 319}, {867, 195}}};
 // clang-format on
 
 /// A sprite at each point, with the pictures that `pattern` gives from 1 upward.

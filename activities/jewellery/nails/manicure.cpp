@@ -107,6 +107,7 @@ void NailArt::hideIndicator(int spot) {
     nailIndicators[spot]->setVisible(false);
 }
 
+/// One move of a tool that has a progress bar has met its target.
 void NailArt::countRub(float percent) {
     audio::resume(toolSoundId);
     progressBarBack->setVisible(true);

@@ -144,7 +144,7 @@ TEST_P(NailShapeTest, EveryLayerOfBothViewsHasThePictureOfTheChosenShape) {
     EXPECT_EQ(std::ranges::count_if(findAll<Sprite>(), isGlitter), 2);
 
     open(Ring);
-    EXPECT_EQ(HeadlessGame::onScreen("NailArt_Finger_Zovri.png"), nullptr);
+    EXPECT_FALSE(shows("NailArt_Finger_Zovri.png"));
     EXPECT_TRUE(shows(format("NailShape_Use_%d_GrayScaleNail.png", shape)));
     EXPECT_EQ(spriteOf(format("NailShape_Use_%d_GrayScaleNail.png", shape)).color(), rgb(233, 134, 5));
     EXPECT_TRUE(shows(format("NailShape_Use_%d_Glitter.png", set)));

@@ -1,0 +1,17 @@
+"""Thumbnails for the ten dishes at the sides of the screen."""
+
+from baker import game_table, piece
+from kit.draw import place
+
+from .hands import TABLES
+
+FREE_ITEMS = 3
+BADGE_CLEARANCE = 9  # a locked item stands this much higher, clear of its price
+MOST_SHIFT = 8  # up or down; the picture is the hit box, and may not grow into a neighbour's
+
+
+def on_dish(name, art, number, slots):
+    """The game's table `slots` puts item `number` beside the middle of its dish, so the drawing is moved back."""
+    (x, y), (dish_x, dish_y) = (game_table(TABLES, table)[number - 1] for table in (slots, "kSidePanels"))
+    lower = y - dish_y - (BADGE_CLEARANCE if number > FREE_ITEMS else 0)
+    return piece(name, place(art, dish_x - x, max(-MOST_SHIFT, min(MOST_SHIFT, lower))), (98, 98))
