@@ -7,9 +7,9 @@ from baker import CopiedFile
 
 FONTS = {
     "arial.ttf": "Liberation Sans:style=Regular",
-    "Arial Rounded Bold.ttf": "Comfortaa:style=Bold",
+    "Arial Rounded Bold.ttf": "Quicksand:style=Bold",
     "Optima.ttc": "Quicksand:style=Bold",
-    "vestrano_gogono_cocoa_mochi.ttf": "Comfortaa:style=Bold",
+    "vestrano_gogono_cocoa_mochi.ttf": "Quicksand:style=Bold",
 }
 PACKAGES = ("fonts-liberation", "fonts-comfortaa", "fonts-quicksand")
 

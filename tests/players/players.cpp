@@ -47,21 +47,21 @@ void choose(HeadlessGame& game, int activity) {
 }
 
 void takeTurn(HeadlessGame& game) {
+    const double start = game.time();
     if (open_check != 0) {
         tapPicture(game, "No_button.png");
     } else if (!closePopup(game)) {
         playersByActivity().at(LEVELNO)(game);
     }
+    if (game.time() == start) idle(game);
 }
 
 void finishActivity(HeadlessGame& game, const std::function<void()>& afterTurn) {
     const std::string activity = HeadlessGame::sceneName();
     const double start = game.time();
     while (HeadlessGame::sceneName() == activity) {
-        const double turnStart = game.time();
-        if (turnStart - start > kPatienceSeconds) throw std::runtime_error(activity + " cannot be finished");
+        if (game.time() - start > kPatienceSeconds) throw std::runtime_error(activity + " cannot be finished");
         takeTurn(game);
-        if (game.time() == turnStart) idle(game);
         if (afterTurn) afterTurn();
     }
     lift(game);
