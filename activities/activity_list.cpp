@@ -5,7 +5,9 @@
 #include "activities/fashion/shoes/shoes_view.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/salon/barber/barber.hpp"
+#include "activities/salon/hair_salon/hair_salon.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
+#include "activities/shop/cash_machine/atm.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
 #include "shell/activity_table.hpp"
 
@@ -13,14 +15,15 @@ namespace game {
 
 void fillActivityTable() {
     // In the order in which Next leads through them.
+    enterActivity(1, BeardView::createScene);
     enterActivity(2, FashionDesign::createScene);
     enterActivity(4, MakeUpView::createScene);
     enterActivity(5, ShoesDressupView::createScene);
+    enterActivity(6, HairSalon::createScene);
     enterActivity(7, GirlDressupView::createScene);
-    enterActivity(1, BeardView::createScene);
-    enterActivity(2, FashionDesign::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(11, NailArt::createScene);
+    enterActivity(13, ATM::createScene);
 }
 
 }  // namespace game

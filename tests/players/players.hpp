@@ -13,9 +13,11 @@ using Player = void (*)(HeadlessGame&);
 
 // One for each activity:
 /// Make-up, shoe design and dress-up.
-void playPicker(HeadlessGame& game);
 void playBarber(HeadlessGame& game);
+void playCashMachine(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
+void playHairSalon(HeadlessGame& game);
+void playPicker(HeadlessGame& game);
 void playShop(HeadlessGame& game);
 /// A turn that never taps Next, since the stall goes on serving beside it.
 void workInShop(HeadlessGame& game);
