@@ -59,7 +59,7 @@ def counter():
 
 
 def dispenser():
-    stack = "".join(place(cone(), 0, y, 0.86) for y in range(74, 210, 24))
+    stack = "".join(place(cone(), 0, y, 0.86) for y in range(74, 200, 50))
     return (rod("M40 120H110M40 196H110", "#f7c85a", 9) + rod("M0-10V70", "#f7c85a", 9)
             + solid(rounded(-43, 76, 86, 160, 8), SKY, fill=GLASS, inside=faded(stack, 0.85))
             + glint("M-32 100V180", 5, 0.8)
