@@ -21,8 +21,8 @@ void fillActivityTable() {
     enterActivity(5, ShoesDressupView::createScene);
     enterActivity(6, HairSalon::createScene);
     enterActivity(7, GirlDressupView::createScene);
-    enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(11, NailArt::createScene);
+    enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(13, ATM::createScene);
 }
 

@@ -107,7 +107,7 @@ def _particles():
 def assets():
     yield piece("HairSalonButton1.png", controls.plate(145), (145, 145))
     for name, art in _thumbnails().items():
-        yield piece(f"HairSalon{name}.png", fit(art, 86, 88), (110, 110))
+        yield piece(f"HairSalon{name}.png", fit(art, 80, 82), (110, 110))
     for frame, working in ((1, False), (2, True)):
         yield piece(f"HairSalonWater_Spray{frame}.png", spray(working), (150, 176))
         yield piece(f"HairSalonScissor_use{frame}.png", scissors(working), (185, 220))

@@ -17,11 +17,11 @@ void playBarber(HeadlessGame& game);
 void playCashMachine(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 void playHairSalon(HeadlessGame& game);
+void playNailArt(HeadlessGame& game);
 void playPicker(HeadlessGame& game);
 void playShop(HeadlessGame& game);
 /// A turn that never taps Next, since the stall goes on serving beside it.
 void workInShop(HeadlessGame& game);
-void playNailArt(HeadlessGame& game);
 
 /// By the number of the activity.
 [[nodiscard]] const std::map<int, Player>& playersByActivity();

@@ -36,7 +36,7 @@ void HairSalon::touchBegan(Vec2 point) {
 }
 
 void HairSalon::touchMoved(Vec2 point, const Touch& touch) {
-    if (step == Step::Painting) return paint(point, touch);
+    if (step == Step::Painting) return dragBrush(point, touch);
     if (step < Step::PickStyle && isToolInHand()) dragTool(point);
 }
 

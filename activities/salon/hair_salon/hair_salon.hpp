@@ -104,7 +104,7 @@ private:
     void pickColour(Vec2 point);
     void buyColour(Sprite& badge);
     void takeBrush(int colour);
-    void paint(Vec2 point, const Touch& touch);
+    void dragBrush(Vec2 point, const Touch& touch);
     void putBackBrush();
     void ViewCmplt();
 

@@ -72,7 +72,7 @@ void HairSalon::takeBrush(int colour) {
     step = Step::Painting;
 }
 
-void HairSalon::paint(Vec2 point, const Touch& touch) {
+void HairSalon::dragBrush(Vec2 point, const Touch& touch) {
     Brush_Tool.sprite->setPosition(point);
     Probe->setPosition(point + kBrushProbeOffset);
     if (!Probe->overlaps(*Style_Hair)) return;
