@@ -110,19 +110,21 @@ def cream():
     """Covers the left hand from the wrist to the last joints."""
     reach = curve_through([
         (200, 352), (232, 346), (262, 346), (280, 288), (306, 280), (334, 284), (352, 252), (378, 252), (408, 264),
-        (428, 290), (450, 292), (470, 310), (436, 420), (450, 452), (468, 468), (500, 470), (470, 560), (420, 584), (384, 576),
-        (352, 592), (318, 578), (284, 590), (250, 572), (204, 560)])
+        (428, 290), (450, 292), (470, 310), (436, 420), (450, 452), (468, 468), (500, 470), (470, 560),
+        (420, 584), (384, 576), (352, 592), (318, 578), (284, 590), (250, 572), (204, 560)])
     strokes = "".join(
         flat(tapered([(x - 3, y + 44), (x - 4, y), (last[0] - 2, last[1] + 18)], [0, 11, 0]), WHITE, 0.6)
         for (_, (x, y, _), last) in (finger.joints for finger in FINGERS[:4]))
-    spiral = tapered([polar(6 + turn * 0.075, turn, (328, 506)) for turn in range(0, 901, 45)], [0, *[8] * 19, 0])
+    coil = [polar(6 + turn * 0.075, turn, (328, 506)) for turn in range(0, 901, 45)]
+    spiral = tapered(coil, [0, *[8] * 19, 0])
     swirls = place(flat(spiral, "#79cfa5", 0.45), 2, 3) + flat(spiral, WHITE, 0.65)
     foam = "".join(solid(oval(x, y, size), "#dcfaea", 1.4, edge="#79cfa5") for x, y, size in (
         (250, 452, 8), (262, 464, 5), (412, 540, 9), (426, 528, 5), (400, 416, 6), (272, 566, 6), (364, 332, 5)))
     specks = "".join(flat(oval(x, y, 2.6), "#58b98a", 0.6) for x, y in (
         (256, 486), (296, 430), (352, 420), (402, 452), (372, 552), (330, 484), (440, 520), (270, 552), (424, 362)))
     mint = "#b4efcf"
-    inside = strokes + swirls + foam + specks + line(OUTLINE, "#79cfa5", 16, 0.45) + line(OUTLINE, "#4fae83", 3)
+    rim = line(OUTLINE, "#79cfa5", 16, 0.45) + line(OUTLINE, "#4fae83", 3)
+    inside = strokes + swirls + foam + specks + rim
     return clipped(solid(reach, mint, 2.5, fill=mint, inside=inside, edge="#6cc49a"), OUTLINE)
 
 

@@ -58,6 +58,7 @@ constexpr std::array<Vec2, 55> kCheckpoints{{
 /// A sprite at each point, with the pictures that `pattern` gives from 1 upward.
 std::vector<Sprite*> addNumbered(Node& parent, const char* pattern, std::span<const Vec2> points, const Setup& setup) {
     std::vector<Sprite*> sprites;
+    sprites.reserve(points.size());
     int number = 0;
     for (const Vec2 point : points) sprites.push_back(addSprite(parent, format(pattern, ++number), point, setup));
     return sprites;
@@ -71,6 +72,7 @@ std::vector<Sprite*> addNails(Node& parent, const char* pattern, const Setup& se
 
 std::vector<Sprite*> addAtEachNail(Node& parent, const char* picture, Vec2 NailSpot::*point, const Setup& setup) {
     std::vector<Sprite*> sprites;
+    sprites.reserve(kNailCount);
     for (const NailSpot& spot : kNailSpots) sprites.push_back(addSprite(parent, picture, spot.*point, setup));
     return sprites;
 }
