@@ -5,10 +5,11 @@
 namespace engine {
 
 void Timeline::add(Node& node, const Action& action, std::string_view name) {
-    entries_.push_back(std::make_unique<Entry>(&node, action.start(), std::string(name)));
+    entries_.push_back(std::make_unique<Entry>(Entry{&node, action.start(), std::string(name)}));
 }
 
 void Timeline::stop(Node& node, std::optional<std::string_view> name) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add entries when it is stopped
     for (std::size_t index = 0, count = entries_.size(); index < count; ++index) {
         Entry& entry = *entries_[index];
         if (entry.node != &node || entry.over || (name && entry.name != *name)) continue;

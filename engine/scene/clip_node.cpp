@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ClipNode::ClipNode() : mask_(std::make_unique<Mask>(&stencil_.drawing(), director().windowSize())) {}
+ClipNode::ClipNode() : mask_(std::make_unique<Mask>(Mask{&stencil_.drawing(), director().windowSize()})) {}
 
 ClipNode::~ClipNode() = default;
 

@@ -18,7 +18,7 @@ void Sprite::setPicture(const std::string& picture) {
 const std::string& Sprite::picture() const { return picture_->name(); }
 
 Material& Sprite::useProgram(const std::string& key, const char* source) {
-    material_ = std::make_unique<Material>(&renderer().program(key, source));
+    material_ = std::make_unique<Material>(Material{&renderer().program(key, source)});
     return *material_;
 }
 

@@ -9,9 +9,9 @@ TEST_F(ActionTest, EveryEasingEndsExactlyOnTargetAndTheSpringyOnesOvershoot) {
     const std::vector<std::function<Action(Action)>> easings{backIn,
                                                              backOut,
                                                              backInOut,
-                                                             [](Action a) { return elasticIn(a); },
-                                                             [](Action a) { return elasticOut(a); },
-                                                             [](Action a) { return elasticInOut(a); }};
+                                                             [](const Action& a) { return elasticIn(a); },
+                                                             [](const Action& a) { return elasticOut(a); },
+                                                             [](const Action& a) { return elasticInOut(a); }};
     for (const auto& ease : easings) {
         Sprite* sprite = addBox({-416.2f, 0}, {.visible = false});
         sprite->run(ease(together(moveBy(0.7f, {500, 0}), scaleTo(0.7f, 0.9f), fadeTo(0.7f, 0), rotateTo(0.7f, 1))));

@@ -1,7 +1,7 @@
 #include <cstdlib>
-#include <ranges>
 
 #include "engine/core/log.hpp"
+#include "shell/activity_table.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace game {
@@ -29,16 +29,12 @@ TEST_P(Playthrough, LeadsFromTheChooserToNextAndStoresThePay) {
 
     EXPECT_GE(Total_Coin, 600);
     EXPECT_EQ(HeadlessGame::storedCoins(), Total_Coin);
-    EXPECT_EQ(LEVELNO, GetParam() % 13 + 1);
+    EXPECT_EQ(LEVELNO, GetParam() % kActivityCount + 1);
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
 }
 
-std::vector<int> activities() {
-    const auto numbers = std::views::keys(players::playersByActivity());
-    return {numbers.begin(), numbers.end()};
-}
-
-INSTANTIATE_TEST_SUITE_P(Activity, Playthrough, testing::ValuesIn(activities()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Activity, Playthrough, testing::Range(1, kActivityCount + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game
