@@ -59,4 +59,5 @@ def portrait():
 
 
 def assets():
-    yield cut("HairSalonCharecter_hair.png", on_canvas(portrait()), (512, 346), (500, 700))
+    for name, art in (("hair", portrait()), ("blink", face.closed_eyes(SKIN))):
+        yield cut(f"HairSalonCharecter_{name}.png", on_canvas(art), (512, 346), (500, 700))

@@ -1,3 +1,4 @@
+#include "activities/common/blink.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/salon/hair_salon/hair_salon.hpp"
 
@@ -43,6 +44,7 @@ Sprite* addDoneButton(Node& parent, Vec2 position) {
 void HairSalon::buildGirl() {
     Salon_Bg = addSprite(*this, "HairSalonbg_salon.png", kScreenCenter);
     Girl = addSprite(*this, "HairSalonCharecter_hair.png", {512, 346});
+    addBlink(*Girl, "HairSalonCharecter_blink.png");
     Hair_Normal = addSprite(*this, hair_salon::kDryHair, kLongHair);
     Hair_Cream = addSprite(*this, "HairSalonTyub_hair1.png", kLongHair, kClear);
     Shampoo_Foam = addSprite(*this, "HairSalonliquid_shampoo.png", {519, 592}, kClear);

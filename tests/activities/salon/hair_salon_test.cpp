@@ -78,6 +78,19 @@ TEST_F(HairSalonTest, EachToolTakesItsMovesAndLeavesItsMarkOnTheHair) {
     }
 }
 
+TEST_F(HairSalonTest, TheGirlBlinksBrieflyAgainAndAgain) {
+    int blinks = 0;
+    for (int moment = 0; moment < 140; ++moment) {
+        game.wait(0.1);
+        if (!shows("HairSalonCharecter_blink.png")) continue;
+        ++blinks;
+        EXPECT_EQ(centerOf(spriteOf("HairSalonCharecter_blink.png")), Vec2(512, 346));
+        game.wait(0.2);
+        EXPECT_FALSE(shows("HairSalonCharecter_blink.png"));
+    }
+    EXPECT_EQ(blinks, 4);
+}
+
 TEST_F(HairSalonTest, AToolWorksOnlyInItsTurnAndOnTheHairAndGoesOnWhereItStopped) {
     playTo(Step::TakeScissors);
     tapAt(game, kBottomButton);
