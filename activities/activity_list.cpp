@@ -9,6 +9,7 @@
 #include "activities/salon/make_up/make_up_view.hpp"
 #include "activities/shop/cash_machine/atm.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
+#include "activities/show/photo/photoshoot.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ void fillActivityTable() {
     // In the order in which Next leads through them.
     enterActivity(1, BeardView::createScene);
     enterActivity(2, FashionDesign::createScene);
+    enterActivity(3, photoshoot::createScene);
     enterActivity(4, MakeUpView::createScene);
     enterActivity(5, ShoesDressupView::createScene);
     enterActivity(6, HairSalon::createScene);

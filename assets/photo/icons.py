@@ -53,7 +53,8 @@ def _slipper():
 def _handbag():
     quilting = line("".join(f"M{x}-20l60 70M{x + 60}-20l-60 70" for x in range(-90, 40, 22)), darker(ORANGE), 1.3)
     return (rod("M-22-12C-24-60 24-60 22-12", GOLD, 5, 2)
-            + solid("M-36-16H36Q46 10 48 32 48 44 36 44H-36Q-48 44-48 32-46 10-36-16Z", ORANGE, 3, depth=5, inside=quilting)
+            + solid("M-36-16H36Q46 10 48 32 48 44 36 44H-36Q-48 44-48 32-46 10-36-16Z", ORANGE, 3, depth=5,
+                    inside=quilting)
             + solid("M-36-16H36L40 2Q0 28-40 2Z", ORANGE, 3) + gold(oval(0, 14, 7), 2.5))
 
 
@@ -63,14 +64,16 @@ def _sunglasses():
 
 
 def _perfume():
-    return (rod("M6-34H26", GOLD, 3, 1.5) + solid(oval(36, -34, 14, 11), PINK, 3, depth=3) + gold(rounded(-11, -44, 22, 26, 4))
-            + solid(symmetric("M0-20L14-20C54-8 46 38 22 48L0 48"), SKY, 3, depth=5) + place(motifs.heart(ROSE), 0, 14, 0.36)
-            + glint("M-30 16Q-32 2-22-6") + motifs.sparkle(-30, -38, 11, GOLD))
+    return (rod("M6-34H26", GOLD, 3, 1.5) + solid(oval(36, -34, 14, 11), PINK, 3, depth=3)
+            + gold(rounded(-11, -44, 22, 26, 4))
+            + solid(symmetric("M0-20L14-20C54-8 46 38 22 48L0 48"), SKY, 3, depth=5)
+            + place(motifs.heart(ROSE), 0, 14, 0.36) + glint("M-30 16Q-32 2-22-6") + motifs.sparkle(-30, -38, 11, GOLD))
 
 
 def _cupcake():
     icing = "M-38 8C-54-2-42-20-28-18-32-34-12-38 0-38S32-34 28-18C42-20 54-2 38 8Q0 18-38 8Z"
-    return (solid("M-36 6H36L26 50H-26Z", TEAL, 3, depth=3, inside=line("M-20 6-14 50M0 6V50M20 6 14 50", WHITE, 3, 0.6))
+    return (solid("M-36 6H36L26 50H-26Z", TEAL, 3, depth=3,
+                  inside=line("M-20 6-14 50M0 6V50M20 6 14 50", WHITE, 3, 0.6))
             + solid(icing, ROSE, 3, depth=4) + line("M-28-18Q0-8 22-18", darker(ROSE), 2.5)
             + line("M-24-4l5 3M2 0l5-2M24-4l4 3M-8-26l5 1", WHITE, 3) + solid(oval(0, -44, 10), RED, 3, depth=2))
 
@@ -78,7 +81,8 @@ def _cupcake():
 def _kitten():
     fur = "#ffc27d"
     ear = solid("M10-28 40-48Q50-26 42-6Z", fur, 3) + flat("M24-28 37-37Q41-27 38-18Z", ROSE)
-    head = solid(symmetric("M0-32C36-32 50-6 48 12C46 34 20 42 0 42"), fur, 3, depth=4, inside=line("M-10-32V-20M0-32V-16M10-32V-20", ORANGE, 4))
+    head = solid(symmetric("M0-32C36-32 50-6 48 12C46 34 20 42 0 42"), fur, 3, depth=4,
+                 inside=line("M-10-32V-20M0-32V-16M10-32V-20", ORANGE, 4))
     return (both_sides(ear) + head + place(_smile(), 0, 8, 1.2) + flat("M-5 10H5L0 16Z", PINK)
             + both_sides(line("M36 12 55 8M36 20 54 24", darker(fur, 0.5), 1.8)))
 
@@ -100,5 +104,5 @@ def _rosette():
 
 def icons():
     return [cherries(), melon(), note(), camera(), _lipstick(), _slipper(), _handbag(), _sunglasses(), _perfume(),
-            _cupcake(), _kitten(), _sunshine(), _rainbow(), _rosette(), motifs.gem(SKY), motifs.bow(), motifs.flower(ROSE),
-            motifs.butterfly(), motifs.crown(), motifs.heart()]
+            _cupcake(), _kitten(), _sunshine(), _rainbow(), _rosette(), motifs.gem(SKY), motifs.bow(),
+            motifs.flower(ROSE), motifs.butterfly(), motifs.crown(), motifs.heart()]

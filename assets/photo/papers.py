@@ -32,17 +32,23 @@ def _dot(colour, radius=5):
     return flat(oval(0, 0, radius), colour)
 
 
+def polka_dots():
+    return _repeated(RED, scatter(_dot(WHITE, 13), (20, 20), (60, 60)), 80)
+
+
 def patterns():
     gingham = flat(rounded(0, 0, 30, 60), RED, 0.4) + flat(rounded(0, 0, 60, 30), RED, 0.4)
     tartan = (flat(rounded(10, 0, 44, 110), PLUM, 0.35) + flat(rounded(0, 10, 110, 44), PLUM, 0.35)
               + line("M82 0V110M0 82H110", YELLOW, 4) + line("M32 0V110M0 32H110", WHITE, 2, 0.7))
-    argyle = flat("M40 0 80 55 40 110 0 55Z", lighter(VIOLET, 0.3)) + line("M0 0 80 110M80 0 0 110", WHITE, 2, dash="6 6")
-    chevron = "".join(line(f"M-40 {y + 24} 0 {y} 40 {y + 24} 80 {y} 120 {y + 24}", colour, 14) for y, colour in ((10, TEAL), (52, GOLD)))
+    argyle = (flat("M40 0 80 55 40 110 0 55Z", lighter(VIOLET, 0.3))
+              + line("M0 0 80 110M80 0 0 110", WHITE, 2, dash="6 6"))
+    chevron = "".join(line(f"M-40 {y + 24} 0 {y} 40 {y + 24} 80 {y} 120 {y + 24}", colour, 14)
+                      for y, colour in ((10, TEAL), (52, GOLD)))
     scale = solid(oval(0, 0, 32), "#5fd0d6", 2.5, fill=gradient(VIOLET, "#8ff0e0"), edge=WHITE)
     scales = scatter(scale, (32, 96), (0, 64), (64, 64), (32, 32), (0, 0), (64, 0))
     hexagon = solid(polygon(polar(30, 60 * corner) for corner in range(6)), YELLOW, 4, edge=GOLD)
     honeycomb = scatter(hexagon, (0, 0), (52, 0), (26, 45), (0, 90), (52, 90))
-    rosette = flat(oval(0, 0, 28, 24), "#d98a3d") + line(oval(0, 0, 32, 28), "#6b3a24", 14, dash="34 30")
+    rosette = flat(oval(0, 0, 32, 28), "#d98a3d") + line(oval(0, 0, 36, 30), "#6b3a24", 13, dash="44 22 30 20")
     snowflake = around(line("M0 0V-48M-13-40 0-27 13-40", WHITE, 6), 6)
     paw = flat("M-28 30Q-26 4 0-4 26 4 28 30 22 44 0 36-22 44-28 30Z" + oval(-38, -10, 10, 14) + oval(38, -10, 10, 14)
                + oval(-15, -32, 11, 15) + oval(15, -32, 11, 15), "#a9683f")
@@ -54,7 +60,7 @@ def patterns():
         _repeated(CREAM, chevron, 80, 86),
         _repeated(TEAL, scales, 64),
         _repeated(GOLD, honeycomb, 52, 90),
-        _sprigged("#f7cd8a", rosette, flat(oval(0, 0, 9, 6), "#6b3a24")),
+        _sprigged("#f7cd8a", rosette, place(rosette, scale=0.6, angle=70)),
         _sprigged("#6fb0ee", snowflake, _dot(WHITE, 4)),
         _sprigged("#ffe8cf", paw, _dot(ROSE)),
         flat(PAGE, lighter(ORANGE, 0.2)) + sunburst,
@@ -64,8 +70,8 @@ def patterns():
         _sprigged("#bfe6ff", place(rainbow(52, 6), 0, 20) + clouds((-36, 30, 0.4), (36, 30, 0.4)), _dot(WHITE)),
         _sprigged("#e2fbff", motifs.butterfly(), _dot(SKY)),
         _repeated(WHITE, flat(rounded(0, 0, 28, 60), ROSE) + line("M44 0V60", BLUE, 4, 0.6), 60, angle=35),
-        _repeated(RED, scatter(_dot(WHITE, 13), (20, 20), (60, 60)), 80),
+        polka_dots(),
         _sprigged("#3b3f9c", motifs.star(), motifs.sparkle(0, 0, 9)),
         _sprigged("#8fdcb0", motifs.flower(WHITE, petals=7), place(motifs.leaf(), scale=0.22, angle=40)),
-        _sprigged("#ffd9e8", motifs.heart(), _dot(WHITE, 7)),
+        _sprigged("#fff0d9", motifs.heart(ROSE), _dot(WHITE, 7)),
     ]

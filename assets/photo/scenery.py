@@ -102,19 +102,30 @@ def fence(colour=WHITE, posts=5):
 # --- Plants
 
 TUFT = line("M-2 0Q-4-8-9-11M0 0V-14M2 0Q4-8 9-11", darker(GREEN, 0.15), 2.2)
-_CROWN = "M-30-40C-56-42-54-72-36-74-38-100-10-108 0-97 16-112 42-96 36-76 58-70 52-40 30-42 18-28-16-28-30-40Z"
 
 
-def tree(colour=GREEN, fruit=None):
-    trunk = solid("M-11 0Q-3-16-6-44H6Q3-16 11 0 0 3-11 0Z", WOOD, 1.3, depth=2)
-    tufts = line("M-30-62q6 7 13 2M6-80q7 6 14 0M8-50q8 6 15-1", darker(colour, 0.18), 1.3)
-    spots = ((-24, -76), (-6, -62), (26, -66), (-22, -48), (0, -88), (22, -88), (30, -50))
-    dots = scatter(flat(oval(0, 0, 3.2), fruit), *spots) if fruit else ""
-    return trunk + solid(_CROWN, colour, 1.3, depth=6, inside=tufts + dots)
+def _foliage(x, y, rx, ry, colour, width=1.1):
+    """A scalloped clump of leaves."""
+    rim = [(x + across * rx, y + down * ry) for across, down in (polar(1, 36 * lobe + x) for lobe in range(11))]
+    lobes = "".join(f"A{rx * 0.34} {rx * 0.34} 0 0 1 {across:.1f} {down:.1f}" for across, down in rim[1:])
+    tufts = line(f"M{x - rx * 0.5} {y}q3 4 7 1M{x + rx * 0.1} {y + ry * 0.3}q4 3 7-1", darker(colour, 0.2), width * 0.8)
+    return solid(f"M{rim[0][0]:.1f} {rim[0][1]:.1f}{lobes}Z", colour, width, depth=3.5, inside=tufts)
+
+
+def tree(colour=GREEN, fruit=""):
+    trunk = solid("M-11 0Q-3-14-5-30L-20-50-14-52-1-38 10-66 16-62 5-30Q3-14 11 0 0 3-11 0Z", WOOD, 1.1, depth=2)
+    crown = (_foliage(-23, -61, 20, 15, darker(colour, 0.08)) + _foliage(24, -63, 20, 16, darker(colour, 0.08))
+             + _foliage(0, -82, 29, 21, colour))
+    spots = (-30, -58), (-14, -78), (28, -68), (-14, -54), (0, -94), (16, -82), (20, -54), (38, -58), (2, -70)
+    return trunk + crown + scatter(fruit, *spots)
+
+
+def blossom_tree():
+    return tree("#ffb3d1", place(motifs.flower(WHITE, PINK), scale=0.09))
 
 
 def bush(colour=GREEN):
-    return place(solid(_CROWN, colour, 2, depth=7), 0, 34)
+    return both_sides(_foliage(22, -16, 22, 15, colour, 2)) + _foliage(0, -26, 28, 24, colour, 2)
 
 
 def pine(colour="#2f9c74", snow=None):

@@ -12,8 +12,8 @@ from .editor import snapshot
 from .icons import camera
 
 STUDIO = Sheet(__file__, "studio.svg")
-GALLERY = ((countryside.lighthouse, 130, 136, -6), (far_places.iron_tower, 228, 176, 5),
-           (countryside.balloon_valley, 790, 200, -4), (far_places.blossom_garden, 890, 130, 6))
+GALLERY = ((countryside.lighthouse, 146, 140, -6), (far_places.iron_tower, 236, 186, 5),
+           (countryside.balloon_valley, 782, 200, -4), (far_places.blossom_garden, 874, 130, 6))
 HANGING_STARS = ((335, 250, YELLOW), (385, 330, WHITE), (425, 215, ROSE), (580, 225, WHITE), (625, 315, ROSE),
                  (672, 245, YELLOW))
 
@@ -24,7 +24,7 @@ def _background():
     stars = "".join(line(f"M{x} 168V{y}", WHITE, 2) + place(motifs.star(colour), x, y, 0.4)
                     for x, y, colour in HANGING_STARS)
     return (STUDIO["room"] + gallery + STUDIO["stool"] + STUDIO["rail"] + STUDIO["paper"]
-            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"])
+            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"] + STUDIO["pillars"])
 
 
 def assets():

@@ -16,6 +16,7 @@ using Player = void (*)(HeadlessGame&);
 void playBarber(HeadlessGame& game);
 void playCashMachine(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
+void playPhoto(HeadlessGame& game);
 void playHairSalon(HeadlessGame& game);
 void playNailArt(HeadlessGame& game);
 void playPicker(HeadlessGame& game);

@@ -1,0 +1,50 @@
+#include "activities/show/photo/photoshoot.hpp"
+
+namespace game {
+namespace {
+
+constexpr RewardPopup::Pictures kPopupPictures{"Transbg.png", "Not_Enough_Coins.png", "Watch_butoon.png", "Close.png"};
+
+}  // namespace
+
+std::unique_ptr<Scene> photoshoot::createScene() { return Scene::of<photoshoot>("photoshoot"); }
+
+photoshoot::photoshoot() : Coin_photoshoot(addWalletPanel(51, {200, 692}, {98, 692})) {
+    Coin_photoshoot->Next_Btn->setPosition({-200, 692});
+    for (const char* sound : {"atmCardInsert.mp3", "cheer.mp3", "cashCount.mp3"}) audio::preload(sound);
+
+    addStudio();
+    addEditor();
+    addShot();
+    addItemList();
+    texts_.addStickers(*this, "pageText_Use_magazine_1_.png");
+    icons_.addStickers(*this, "pageIcon_Use_magazine_1.png");
+    texts_.addFrames(*this);
+    icons_.addFrames(*this);
+    flash_ = addSprite(*this, "White_Screen_flash_contest.png", kScreenCenter, {.opacity = 0});
+    darkness_ = addSprite(*this, "dark_Black_contest.png", kScreenCenter, {.opacity = 0});
+    hand_ = add(std::make_unique<PointingHand>(), kParked, {.visible = false});
+    doneButton_ = addSprite(*this, "Done_contest.png", {953, 701}, {.scale = 0});
+    popup_ = RewardPopup::addTo(*this, {.pictures = kPopupPictures, .guard = studioBackground_});
+
+    after(0.5f, [this] { armShutter(); });
+}
+
+void photoshoot::touchBegan(Vec2 point) {
+    if (doneButton_->contains(point)) pressDone();
+    if (shutter_ == Shutter::Armed && shutterButton_->contains(point)) takePhoto();
+    texts_.touchBegan(point, icons_);
+    icons_.touchBegan(point, texts_);
+}
+
+void photoshoot::touchMoved(Vec2 point, const Touch& /*touch*/) {
+    texts_.touchMoved(point);
+    icons_.touchMoved(point);
+}
+
+void photoshoot::touchEnded(Vec2 point) {
+    texts_.touchEnded(point);
+    icons_.touchEnded(point);
+}
+
+}  // namespace game

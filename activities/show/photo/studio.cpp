@@ -1,0 +1,82 @@
+// The first stage: the model under the lights, the shutter, and the way into the editor.
+
+#include "activities/common/slots.hpp"
+#include "activities/show/photo/photoshoot.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kStudioPicture = "photoshoot_bg_photoshoot.png";
+
+void hideSlot(Skeleton& model) {
+    for (const Skeleton::Slot& slot : model.slots()) model.setSlotAlpha(slot.name, 0);
+}
+
+void Show_Character_Body_Slot(Skeleton& model) {
+    showSlots(model,
+              {"hair_back", "right_leg", "right_leg copy", "laft_hand", "body",        "right_hand",  "face",
+               "nose",      "eye_white", "eye_ball",       "eye_lash",  "eye_brow",    "lip",         "eye_blink",
+               "l_Shoes_9", "r_Shoes_9", "DRESS_1",        "hair",      "laft_hand_3", "right_hand_3"});
+}
+
+Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale) {
+    Skeleton* model = addSkeleton(parent, "dress_up.json", "dress_up.atlas", position);
+    model->setScale(scale);
+    hideSlot(*model);
+    Show_Character_Body_Slot(*model);
+    return model;
+}
+
+}  // namespace
+
+void photoshoot::addStudio() {
+    studioBackground_ = addSprite(*this, kStudioPicture, kScreenCenter);
+    lights_ = {addSprite(*this, "light_l_photoshoot.png", {505, 384}),
+               addSprite(*this, "left_light_photoshoot.png", {99, 280}),
+               addSprite(*this, "right_light_photoshoot.png", {934, 278})};
+    addSprite(*this, "camera_photoshoot.png", {665, 196});
+    shutterButton_ = addSprite(*this, "click_button_photoshoot.png", {522, 54});
+    studioModel_ = addModel(*this, {490, 126}, {0.4f, 0.5f});
+    studioModel_->setTimeScale(0.3f);
+    studioModel_->play(0, "normal", true);
+}
+
+void photoshoot::addShot() {
+    shotBackdrop_ = addSprite(*this, kStudioPicture, kScreenCenter, {.visible = false});
+    shotBackdrop_->setScale({0.5f, 1.3f});
+    coverModel_ = addModel(*this, {501, 54}, {0.5f, 0.6f});
+    coverModel_->setVisible(false);
+    coverModel_->setTimeScale(0.5f);
+    coverModel_->play(0, "normal", false);
+    hideSlots(*coverModel_, {"eye_blink"});
+}
+
+void photoshoot::armShutter() {
+    shutter_ = Shutter::Armed;
+    hand_->handJump({576, 44});
+}
+
+void photoshoot::takePhoto() {
+    shutter_ = Shutter::Pressed;
+    hand_->handHide();
+    flash_->run(sequence(fadeTo(0, 255), fadeTo(0.1f, 0)));
+    audio::play("camera_capture.mp3");
+    shutterButton_->run(nudge());
+    const Action glimpse = sequence(delay(0.2f), show(), delay(1), hide());
+    shotBackdrop_->run(glimpse);
+    coverModel_->run(glimpse);
+    darkness_->run(sequence(delay(2), fadeTo(0.5f, 255), call([this] { handOverToEditor(); }), fadeTo(0.5f, 0)));
+}
+
+void photoshoot::handOverToEditor() {
+    for (Sprite* light : lights_) light->setVisible(false);
+    shutterButton_->setVisible(false);
+    studioModel_->setVisible(false);
+    itemList_->setScale(1);
+    editor_->setScale(1);
+    coverModel_->setScale(0.8f);
+    coverModel_->setPosition({715, 88});
+    coverModel_->setVisible(true);
+}
+
+}  // namespace game
