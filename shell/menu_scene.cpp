@@ -1,26 +1,19 @@
 #include "shell/menu_scene.hpp"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/scene/director.hpp"
 #include "shell/ad_bridge.hpp"
 #include "shell/chooser_scene.hpp"
 #include "shell/motions.hpp"
+#include "shell/wardrobe_slots.hpp"
 
 namespace game {
 namespace {
 
 constexpr int kLowestBannerForIconAd = 21;  // pixels
 
-constexpr std::array kWardrobe{"DRESS_", "Goggles_",  "r_Pent_",  "r_pent_",  "l_pent_",
-                               "Top_",   "Necklace_", "l_Shoes_", "r_Shoes_", "Earring_"};
 constexpr std::array kOutfit{"Top_1", "Goggles_1", "r_Pent_1", "l_pent_1", "l_Shoes_9", "r_Shoes_9"};
-
-bool staysInTheWardrobe(const std::string& slot) {
-    return std::ranges::any_of(kWardrobe, [&](const char* family) { return slot.starts_with(family); }) &&
-           std::ranges::find(kOutfit, slot) == kOutfit.end();
-}
 
 Action dipWhileScalingTo(float scale) { return together(scaleTo(2, scale), jumpBy(2, {0, 0}, -10)); }
 
@@ -64,9 +57,8 @@ void mainScreen::addGirl() {
     Skeleton* girl = addSkeleton(*this, "dress_up.json", "dress_up.atlas", {171, 32}, {.scale = 0.9f});
     girl->setTimeScale(0.8f);
     girl->play(1, "hy", true);
-    for (const Skeleton::Slot& slot : girl->slots()) {
-        if (staysInTheWardrobe(slot.name)) girl->setSlotAlpha(slot.name, 0);
-    }
+    hideWardrobe(*girl);
+    for (const char* slot : kOutfit) girl->setSlotAlpha(slot, 1);
 }
 
 void mainScreen::tap(Vec2 point) const {

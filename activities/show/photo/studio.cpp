@@ -2,15 +2,12 @@
 
 #include "activities/common/slots.hpp"
 #include "activities/show/photo/photoshoot.hpp"
+#include "shell/wardrobe_slots.hpp"
 
 namespace game {
 namespace {
 
 constexpr const char* kStudioPicture = "photoshoot_bg_photoshoot.png";
-
-void hideSlot(Skeleton& model) {
-    for (const Skeleton::Slot& slot : model.slots()) model.setSlotAlpha(slot.name, 0);
-}
 
 void Show_Character_Body_Slot(Skeleton& model) {
     showSlots(model,
@@ -22,7 +19,7 @@ void Show_Character_Body_Slot(Skeleton& model) {
 Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale) {
     Skeleton* model = addSkeleton(parent, "dress_up.json", "dress_up.atlas", position);
     model->setScale(scale);
-    hideSlot(*model);
+    hideWardrobe(*model);
     Show_Character_Body_Slot(*model);
     return model;
 }

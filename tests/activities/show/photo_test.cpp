@@ -91,7 +91,8 @@ TEST_F(PhotoStudioTest, BothModelsWearOneOutfitAndOnlyTheLiveOneBlinks) {
         return shown;
     };
     Names live = shownOn(findAll<Skeleton>().at(0));
-    EXPECT_THAT(live, testing::AllOf(testing::SizeIs(20), Contains("DRESS_1")));
+    EXPECT_THAT(live, testing::IsSupersetOf({"DRESS_1", "l_Shoes_9", "left_forearm"}));
+    EXPECT_THAT(live, Not(Contains(testing::AnyOf("Top_1", "Goggles_1", "r_Pent_1", "DRESS_2"))));
     EXPECT_EQ(std::erase(live, "eye_blink"), 1);
     EXPECT_EQ(shownOn(findAll<Skeleton>().at(1)), live);
 }
