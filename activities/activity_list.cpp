@@ -4,6 +4,7 @@
 #include "activities/fashion/garment/fashion_design.hpp"
 #include "activities/fashion/shoes/shoes_view.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
+#include "activities/jewellery/necklace/necklace_decorate.hpp"
 #include "activities/salon/barber/barber.hpp"
 #include "activities/salon/hair_salon/hair_salon.hpp"
 #include "activities/salon/make_up/make_up_view.hpp"
@@ -23,6 +24,7 @@ void fillActivityTable() {
     enterActivity(5, ShoesDressupView::createScene);
     enterActivity(6, HairSalon::createScene);
     enterActivity(7, GirlDressupView::createScene);
+    enterActivity(9, Necklace_Decorate::createScene);
     enterActivity(11, NailArt::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(13, ATM::createScene);

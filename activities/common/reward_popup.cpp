@@ -22,7 +22,12 @@ RewardPopup::RewardPopup(Options options) : options_(std::move(options)) {
 void RewardPopup::open() {
     isOpen_ = true;
     stopActions();  // a closing that is still under way would park it, with the scene locked
-    run(sequence(place({0, 0}), together(scaleTo(0.5f, 1), playSound("pop_up_open.mp3"))));
+    if (options_.opensAtOnce) {
+        setPosition({0, 0});
+        setScale(1);
+    } else {
+        run(sequence(place({0, 0}), together(scaleTo(0.5f, 1), playSound("pop_up_open.mp3"))));
+    }
 }
 
 void RewardPopup::close() {

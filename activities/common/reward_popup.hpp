@@ -25,6 +25,8 @@ public:
         std::function<void()> releaseLock{};
         /// Watch plays no sound, and calls `releaseLock` at once instead.
         bool isWatchQuiet = false;
+        /// It never grows, and opens without a sound.
+        bool opensAtOnce = false;
         /// Whatever else Watch does, before the video is asked for.
         std::function<void()> onWatch{};
     };

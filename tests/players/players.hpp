@@ -19,6 +19,7 @@ void playGarment(HeadlessGame& game);
 void playPhoto(HeadlessGame& game);
 void playHairSalon(HeadlessGame& game);
 void playNailArt(HeadlessGame& game);
+void playNecklace(HeadlessGame& game);
 void playPicker(HeadlessGame& game);
 void playShop(HeadlessGame& game);
 /// A turn that never taps Next, since the stall goes on serving beside it.
