@@ -2,8 +2,7 @@
 
 from baker import cut, game_table, piece, raster
 from baker.definitions import define, self_contained
-from kit import motifs
-from kit.draw import clipped, flat, glint, gradient, line, place, radial, solid
+from kit.draw import clipped, glint, gradient, line, place, radial, solid
 from kit.palette import WHITE
 from kit.paths import oval, rounded
 
@@ -38,7 +37,7 @@ def empty_ring():
     return (solid(oval(0, 0, 48), WHITE, 3, fill=gradient(WHITE, "#ecd9b4", end=(0.7, 1)), edge="#b98a3c")
             + solid(oval(0, 0, 37), WHITE, 3, fill=hollow, edge="#b98a3c")
             + line("M-10 29Q22 32 30-4", WHITE, 4, 0.25) + glint("M-41-12Q-36-34-14-41", 4, 1)
-            + place(flat(motifs.SPARKLE, WHITE, 0.55), scale=0.34))
+            + line(oval(0, 0, 19), WHITE, 4, 0.6, dash="6 8.92"))
 
 
 def _lifted(art):
