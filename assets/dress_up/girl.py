@@ -4,6 +4,7 @@ from baker import Skeleton, Slot
 from kit import figure
 from kit.figure import on_head, pair
 from kit.palette import FAIR, TEAL
+from kit.tailoring import day_clothes
 
 from . import hair
 from .dresses import DRESSES
@@ -32,16 +33,17 @@ def _leg_family(family, items):
 
 
 def slots():
+    neck = figure.bare_neck(SKIN)
     return [
         Slot("hair_back", "hair", on_head(hair.behind())),
         *pair("right_leg copy", "right_leg", "leg", figure.leg(SKIN)),
         *pair("laft_hand", "right_hand", "arm", figure.upper_arm(SKIN)),
-        Slot("body", "torso", figure.torso(SKIN) + figure.underclothes()),
+        Slot("body", "torso", figure.torso(SKIN) + day_clothes()),
         *_leg_family("Shoes", SHOES),
         *_leg_family("pent", TROUSERS),
         *pair("left_forearm", "right_forearm", "forearm", figure.forearm(SKIN)),
-        *_family("Top", "torso", TOPS),
-        *_family("DRESS", "torso", DRESSES),
+        *_family("Top", "torso", (neck + top for top in TOPS)),
+        *_family("DRESS", "torso", (neck + dress for dress in DRESSES)),
         *pair("laft_hand_3", "right_hand_3", "hand", figure.hand(SKIN)),
         *_family("Necklace", "torso", NECKLACES),
         *figure.face_slots(SKIN, TEAL, hair.DARK),

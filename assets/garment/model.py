@@ -8,6 +8,7 @@ from kit.draw import both_sides, clipped, flat, glint, gradient, line, place, so
 from kit.figure import on_head, pair
 from kit.palette import BROWN, PINK, TEAL, WHITE, darker, lighter
 from kit.paths import oval, polar, symmetric, tapered
+from kit.tailoring import day_clothes
 
 from . import designs, worn_cuts
 from .emblems import PATTERNS, STICKERS, die_cut
@@ -78,7 +79,7 @@ def _slots():
         Slot("hair_back", "hair", on_head(_puffs())),
         *pair("right_leg copy", "right_leg", "leg", figure.leg(SKIN)),
         *pair("laft_hand", "right_hand", "arm", figure.upper_arm(SKIN)),
-        Slot("body", "torso", figure.torso(SKIN) + figure.underclothes()),
+        Slot("body", "torso", figure.torso(SKIN) + day_clothes()),
         *pair("l_Shoes_2", "r_Shoes_2", "leg", _shoe()),
         *_outfit(),
         *pair("left_forearm", "right_forearm", "forearm", figure.forearm(SKIN)),

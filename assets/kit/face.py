@@ -3,8 +3,8 @@
 The head is 310 wide and reaches from y -194 (crown) to 198 (chin). Scale the whole to suit the figure.
 """
 
-from .draw import both_sides, clipped, flat, glow, line, place, radial, solid
-from .palette import FAIR, INK, TEAL, WHITE, darker, lighter, mix
+from .draw import both_sides, clipped, flat, glint, glow, line, place, radial, solid
+from .palette import FAIR, INK, PINK, TEAL, WHITE, darker, lighter, mix
 from .paths import oval, symmetric
 
 HEAD = symmetric("M0-194C104-194 156-122 154-14C152 68 124 116 72 162Q32 198 0 198")
@@ -87,6 +87,15 @@ def lips(colour="#f0508a"):
              + line("M-50-7Q-47-2-43-3 0 5 43-3 47-2 50-7", darker(colour, 0.55), 2.5)
              + line("M-11 16Q0 18 11 16", WHITE, 3, 0.6))
     return place(mouth, 0, MOUTH_Y)
+
+
+def smile(colour="#f0508a"):
+    """A wide, open smile with lipstick, about its own middle."""
+    outer = flat(symmetric("M0-8Q12-16 24-11L47-11C38 20 22 33 0 33"), colour)
+    teeth = flat("M-50-20H50V0Q0 18-50 0Z", WHITE) + flat(oval(0, 24, 16, 8), "#f2778a")
+    mouth = solid("M-44-9Q0 4 44-9C28 30-28 30-44-9Z", PINK, 2, fill="#8a2a44", inside=teeth)
+    dimples = both_sides(line("M43-9Q50-10 52-16", darker(PINK, 0.4), 2.5))
+    return outer + mouth + dimples + glint("M-9 27Q0 29 9 27", 3)
 
 
 def grin(skin=FAIR):

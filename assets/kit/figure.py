@@ -8,10 +8,10 @@ import math
 
 from baker import Animation, Bone, Slot
 
-from . import face, motifs
+from . import face
 from .draw import both_sides, clipped, flat, glow, line, mirrored, place, solid
-from .palette import ROSE, WHITE, darker, mix
-from .paths import curve_through, oval, symmetric
+from .palette import ROSE, WHITE, mix
+from .paths import curve_through, oval, rounded, symmetric
 
 # Heights.
 EYES, CHIN, COLLAR, ARMPIT, BUST, WAIST, HIP, CROTCH = -596, -535, -512, -464, -450, -400, -345, -312
@@ -19,14 +19,16 @@ THIGH, KNEE, CALF, ANKLE = -258, -180, -128, -46
 HEAD_SCALE = 0.33
 SHOULDER, ELBOW, WRIST = (48, -490), (69, -416), (101, -347)
 EARLOBE = (face.EARLOBE[0] * HEAD_SCALE, EYES + face.EARLOBE[1] * HEAD_SCALE)
-HAND_ANGLE = -40
+HAND_ANGLE = -31
 OUTLINE = 1.5
 HEAD = symmetric("M0-194C104-194 156-122 154-14C153 66 134 112 82 152Q38 184 0 184")  # younger than `face.HEAD`
 
 # (y, x) of her side, from the armpit over the hip and down the outside of the leg; then of the inside of the leg.
-SIDE = [(ARMPIT, 41), (BUST, 41.5), (-425, 35), (WAIST, 31), (-374, 41), (HIP, 51), (CROTCH, 53), (THIGH, 47),
-        (-205, 38), (KNEE, 36), (-160, 37), (CALF, 38.5), (-85, 31.5), (-56, 27.5), (ANKLE, 27.5)]
+SIDE = [(ARMPIT, 41), (BUST, 41.5), (-425, 35), (WAIST, 31), (-374, 41), (HIP, 51), (CROTCH, 53), (THIGH, 49.5),
+        (-205, 39), (KNEE, 36), (-160, 37), (CALF, 38.5), (-85, 31.5), (-56, 27.5), (ANKLE, 27.5)]
 INSEAM = [(CROTCH, 2), (THIGH, 5), (-205, 8), (KNEE, 8), (-160, 10), (CALF, 9), (-85, 12), (-56, 13.5), (ANKLE, 13)]
+# (y, how much slimmer than that the bare leg is), so that shorts hang loose and still fit under the tightest trousers.
+THIGH_ROOM = [(CROTCH, 4), (THIGH, 5.5), (-205, 1.5), (KNEE, 0)]
 FOOT = [(29.5, -37), (33, -24), (38, -10), (35, -2), (24, 1), (14, -2), (11, -12), (12, -26), (11.5, -37)]
 # (share of the arm's length, x, y, half the width)
 ARM = [(0, *SHOULDER, 12.5), (0.24, 58, -455, 11.3), (0.5, *ELBOW, 9), (0.68, 80, -390, 9.3), (1, *WRIST, 5.6)]
@@ -75,10 +77,10 @@ def on_head(art):
 # --- Body parts. Their outlines stay open at the joints, so that they join without a seam.
 
 
-def _flesh(d, skin, outline=None, inside=""):
+def _flesh(d, skin, outline=None, inside="", rounding=(5, 9, 13)):
     outline = outline or d
-    rounding = "".join(line(outline, face.skin_shadow(skin), width, 0.2) for width in (5, 9, 13))
-    return flat(d, skin) + clipped(rounding + inside, d) + line(outline, face.skin_line(skin), OUTLINE)
+    shade = "".join(line(outline, face.skin_shadow(skin), width, 0.2) for width in rounding)
+    return flat(d, skin) + clipped(shade + inside, d) + line(outline, face.skin_line(skin), OUTLINE)
 
 
 def torso(skin):
@@ -90,6 +92,11 @@ def torso(skin):
     outline = slope + curve_through(side, closed=False)
     shape = symmetric(f"{slope}L47-484{through(side)}L0 {CROTCH}")
     return flat(shape, skin) + clipped(details, shape) + both_sides(line(outline, face.skin_line(skin), OUTLINE))
+
+
+def bare_neck(skin):
+    """Goes under a garment, so that its neckline shows skin and not the collar of what she wears beneath."""
+    return clipped(torso(skin), rounded(-30, COLLAR - 14, 60, 60))
 
 
 def upper_arm(skin):
@@ -105,38 +112,31 @@ def forearm(skin):
     return _flesh(f"M{through(outer)[1:]}{through(inner)}Z", skin, edges)
 
 
-_FINGERS = [("M5.5 17Q9.5 24 12.5 30", 3.1, (12.1, 29.2)), ("M2.8 19Q4.6 29 7 36.5", 3.5, (6.8, 35.7)),
-            ("M-0.6 19Q0 30 2.2 39.5", 3.7, (2, 38.6)), ("M-4 18Q-4.4 28-2.6 37", 3.7, (-2.8, 36.1)),
-            ("M-4 7Q-9.5 13-10.5 23", 4.1, (-10.4, 22.1))]
+# At rest, with the fingers together. It hangs from the origin, and the thumb is on the left.
+_HAND = ("M5.6-1C5.8 6 10 12 10.8 22C11.4 29 11 34 9.6 39Q8 42 6.2 40C5.6 46.5 2 48 0.8 45C-0.6 50-5 49-4.8 44.4"
+         "C-6.6 46.6-9.6 44.6-8.8 40.4C-7.6 35-6.8 29-7 22Q-8.8 25-10 29.5C-11.2 33.4-15.2 32.4-14.7 28"
+         "C-14 20-12.4 13-8.6 7.6Q-5.8 3.6-5.6-1")
+_BETWEEN_FINGERS = "M6.2 40Q7.2 34 6.4 28M0.8 45Q2.4 37 2 29M-4.8 44.4Q-2.6 36-2.6 29M-7 22Q-7 19-6.2 17"
+_NAILS = [(8.2, 37.6), (3.5, 43), (-2, 45), (-6.6, 41.8), (-12.5, 29)]
 
 
 def hand(skin, polish=ROSE):
-    edge, tone = face.skin_line(skin), mix(skin, face.skin_shadow(skin), 0.25)
-    sides = "M5.6-1C5.6 6 8 11 8.6 17M-5.6-1Q-5.6 3-7 6.5"
-    fingers = "".join(line(d, edge, width + 2.2) + line(d, tone, width) + flat(oval(*tip, 1.3, 1.7), polish)
-                      for d, width, tip in _FINGERS)
-    back = flat("M-5.4-1Q-5.4 4-7.5 8L-6 20Q1 24 8.3 18C8 11 5.4 6 5.4-1Z", tone)
-    return place(fingers + flat(oval(0, -1, 4.8), tone) + back + line(sides, edge, OUTLINE), *WRIST, angle=HAND_ANGLE)
+    nails = "".join(flat(oval(*tip, 1.3, 1.8), polish) for tip in _NAILS)
+    details = line(_BETWEEN_FINGERS, face.skin_line(skin), 1) + nails
+    wrist = flat(oval(0, -1, 4.8), mix(skin, face.skin_shadow(skin), 0.25))
+    return place(wrist + _flesh(_HAND + "Z", skin, _HAND, details, rounding=(4, 7)), *WRIST, angle=HAND_ANGLE)
 
 
 def leg(skin):
-    points = contour(SIDE, CROTCH, ANKLE) + FOOT + contour(INSEAM, CROTCH, ANKLE)[::-1]
+    def edge(table, inwards):
+        return [(x + inwards * measure(THIGH_ROOM, y)[0], y) for x, y in contour(table, CROTCH, ANKLE)]
+
+    points = edge(SIDE, -1) + FOOT + edge(INSEAM, 0.4)[::-1]
     shape = curve_through(points, closed=False) + "Z"
     details = (glow(22, KNEE - 2, 12, 15, "#ff8f9c", 0.22) + line("M17-172Q22-168 28-173", face.skin_shadow(skin), 1.4)
                + line("M20-150Q20-110 20-80", WHITE, 4, 0.18)
                + line("M20-6V1M25-6 26 1M29.5-7 31 0M33.5-9 35-3", face.skin_line(skin), 0.9))
     return _flesh(shape, skin, inside=details)
-
-
-def underclothes(colour="#d9c8f7"):
-    """A vest and shorts that fit so closely that any garment hides them."""
-    hem = THIGH - 14
-    shorts = symmetric(f"M0 {WAIST}{through(contour(SIDE, WAIST, hem, 0.4))}Q26 {hem + 4} 3.5 {hem}L0 {CROTCH}")
-    vest = symmetric(f"M0-478Q16-478 27-485Q34-470 41 {ARMPIT}{through(contour(SIDE, ARMPIT, -384, 0.4))}Q20-378 0-378")
-    dots = "".join(flat(oval(x + y % 28 / 2, y, 1.6), WHITE) for x in range(-56, 57, 14) for y in range(-476, -270, 14))
-    straps = both_sides(line("M27-484 29-511", darker(colour, 0.3), 4.4) + line("M27-484 29-511", colour, 2.6))
-    return (solid(shorts, darker(colour, 0.06), OUTLINE, inside=dots, depth=4) + straps
-            + solid(vest, colour, OUTLINE, depth=4) + place(motifs.bow(ROSE), 0, -471, 0.13))
 
 
 # --- The skeleton. Clothes hang on "torso", trouser legs and shoes on "left_leg" and "right_leg", the rest on "head".
@@ -164,12 +164,16 @@ def pair(left_name, right_name, limb, art, alpha=1):
 def face_slots(skin, iris, brow, lipstick="#f0508a"):
     """Back to front. The animations show "eye_blink" now and then."""
     head = face.ears(skin) + face.head(skin, HEAD) + line(HEAD, face.skin_line(skin), 4.5) + face.cheeks()
-    parts = [("face", "head", head), ("nose", "head", place(face.nose(skin), 0, -10)),
-             ("eye_white", "head", face.eye_whites(skin)), ("eye_ball", "head", face.irises(iris)),
-             ("eye_lash", "head", face.lashes()), ("lip", "head", place(face.lips(lipstick), 0, -14))]
-    return [*(Slot(name, bone, on_head(art)) for name, bone, art in parts),
-            Slot("eye_blink", "head", on_head(face.closed_eyes(skin)), shown=False),
-            Slot("eye_brow", "brows", on_head(face.brows(brow)))]
+
+    def wide(eyes):
+        return place(eyes, 0, 2, (1.03, 1.14))
+
+    parts = [("face", head), ("nose", place(face.nose(skin), 0, 2, 0.82)), ("eye_white", wide(face.eye_whites(skin))),
+             ("eye_ball", wide(face.irises(iris))), ("eye_lash", wide(face.lashes())),
+             ("lip", place(face.smile(lipstick), 0, 112))]
+    return [*(Slot(name, "head", on_head(art)) for name, art in parts),
+            Slot("eye_blink", "head", on_head(wide(face.closed_eyes(skin))), shown=False),
+            Slot("eye_brow", "brows", on_head(place(face.brows(brow), 0, -5)))]
 
 
 def _evenly(duration, *values):
@@ -206,6 +210,6 @@ def greeting(name, duration=3.2):
     waving = idle(name, duration)
     waving.rotate.update(left_arm=_evenly(duration, -9, -11),
                          left_forearm=_evenly(duration, -122, -102, -128, -102, -128, -102, -124, -118),
-                         left_hand=_evenly(duration, -66, -52, -80, -52, -80, -52, -76, -66))
+                         left_hand=_evenly(duration, -57, -43, -71, -43, -71, -43, -67, -57))
     waving.scale["left_hand"] = _evenly(duration, (-1, 1))
     return waving

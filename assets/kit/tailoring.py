@@ -191,3 +191,25 @@ def sprinkled(motif, size, pitch, angle=0):
 
 def dots(colour=WHITE, size=5, pitch=18):
     return sprinkled(flat(oval(0, 0, 50), colour), size, pitch)
+
+
+# --- What she has on before she is dressed
+
+
+def day_clothes(vest="#c9b0f7", shorts="#6f9fe6"):
+    """A vest tucked into shorts, cut just inside the closest-fitting garments. `figure.bare_neck` hides the collar."""
+    collar, armhole = "M0-500Q16-500 21-517", "M35-510.5Q32-478 42-464"
+    body = symmetric(f"{collar}L{armhole[1:]}{through([(42, ARMPIT), (40.5, -440), (33, -410), (31.5, WAIST)])}"
+                     f"L0 {WAIST + 8}")
+    bindings = both_sides(line(collar + armhole, WHITE, 7))
+    tucks = both_sides(line("M12-396Q12-406 15-414M24-398Q25-406 28-412", darker(vest, 0.3), 1, 0.6))
+
+    hem = -264
+    outer = [(32.5, WAIST + 1), (42.5, -374), (52, -345), (53.5, CROTCH), (52, hem)]
+    legs = symmetric(f"M0 {WAIST + 5}Q20 {WAIST + 5} 32.5 {WAIST + 1}{through(outer)}Q28 {hem + 5} 3 {hem + 1}L0 -316")
+    waistband = flat(band(WAIST, 11, 4), darker(shorts, 0.12))
+    turn_up = cloth(f"M0 {hem - 10}Q28 {hem - 6} 58 {hem - 12}V{hem + 8}H0Z", lighter(shorts, 0.6), depth=0)
+    pocket = line("M22-386Q24-364 46-362", darker(shorts, 0.35), 1.2)
+    creases = line("M0-386V-316M27-352Q29-316 28-280", darker(shorts, 0.3), 1, 0.6)
+    details = waistband + both_sides(turn_up + pocket + creases) + solid(oval(0, WAIST + 9.5, 2.4), WHITE, 0.8)
+    return cloth(body, vest, bindings + tucks, depth=4) + cloth(legs, shorts, details, depth=4)

@@ -31,6 +31,17 @@ def mascara():
             + solid(rounded(-8, -42, 16, 42, 6), PINK, 2, depth=3) + gold(rounded(-8, -46, 16, 8, 2), 2))
 
 
+def pencil(colour="#7a3a20"):
+    point = solid("M-6-76 0-100 6-76Z", "#f0c48e", 2, inside=flat(rounded(-6, -100, 12, 11), colour))
+    return point + solid(rounded(-6, -78, 12, 74), colour, 2, depth=3) + gold(rounded(-7, -16, 14, 16, 4), 2)
+
+
+def lens_case():
+    lids = "".join(solid(oval(0, y, 18), colour, 2.5, depth=4) + line(oval(0, y, 10), WHITE, 2, 0.8)
+                   for y, colour in ((-26, SKY), (-74, ROSE)))
+    return solid(rounded(-13, -80, 26, 60), lighter(VIOLET, 0.6), 2.5) + lids
+
+
 def perfume(colour=VIOLET):
     flask = symmetric("M0-66L10-66L10-58C44-50 44-10 18 0L0 0")
     liquid = flat("M-50-36Q-20-44 0-36T50-36V0H-50Z", colour, 0.6)

@@ -11,6 +11,7 @@ from . import cosmetics, looks
 from .model import SKIN
 
 PANEL_X = 935
+ABOVE_BADGE = -19  # the middle of the part of a tile that a price badge leaves free
 
 
 def _eye(colour, pattern, lashes):
@@ -19,10 +20,8 @@ def _eye(colour, pattern, lashes):
     return place(clipped(pair, rounded(0, -60, 160, 120)), -face.EYE_X) + lashes
 
 
-def _pair_of_eyes(number):
-    """Close together and high on the tile, where a price badge leaves them clear."""
-    eye = place(_eye(*looks.IRISES[number], flat(looks.LINER, INK)), 33, -13, 0.66)
-    return both_sides(eye)
+def _pair_of_eyes(iris, lashes):
+    return both_sides(place(_eye(*iris, lashes), 50))
 
 
 def _closed_eye(lashes):
@@ -31,16 +30,23 @@ def _closed_eye(lashes):
 
 def _blush(shadow, cheek):
     lid = looks.eye_shadow(shadow) + _closed_eye(looks.LASHES[0])
-    return place(lid, -38, -3, 0.42) + place(cheek, 25, -9, 0.95)
+    return place(lid, -38, 5, 0.46) + place(cheek, 25, 0, 0.72)
 
 
-# File name, the x at which the game shows the family, and its items as they lie on their tiles.
+def _lying(tool, scale=0.6):
+    """In the lower half of a tile, where a price badge hides it."""
+    return place(tool, -51 * scale, 14.5, scale, 90)
+
+
+# File name, the x at which the game shows the family, what it is put on with, and its items about the origin.
 THUMBNAILS = [
-    ("Eyebrow_thumb{}n.png", 932, [place(brow, -7, -3, 1.12) for brow in looks.BROWS]),
-    ("lips_Thumb{}n.png", 930, [place(lips, 0, -11, 1.04) for lips in looks.LIPS]),
-    ("Lass_thumb{}n.png", 939, [place(_eye(*looks.IRISES[0], lashes), -7, 9, 0.8) for lashes in looks.LASHES]),
-    ("Eye_ball_Thumb{}n.png", 939, [_pair_of_eyes(number) for number in range(10)]),
-    ("MAkeup_Thumb{}n.png", 930, [_blush(*blush) for blush in looks.BLUSHES]),
+    ("Eyebrow_thumb{}n.png", 932, _lying(cosmetics.pencil()), [place(brow, -7, 9, 1.1) for brow in looks.BROWS]),
+    ("lips_Thumb{}n.png", 930, _lying(cosmetics.lipstick(), 0.5), [place(lips, 0, -3, 0.8) for lips in looks.LIPS]),
+    ("Lass_thumb{}n.png", 939, _lying(cosmetics.mascara()),
+     [place(_pair_of_eyes(looks.IRISES[0], lashes), 0, 6, 0.52) for lashes in looks.LASHES]),
+    ("Eye_ball_Thumb{}n.png", 939, _lying(cosmetics.lens_case(), 0.56),
+     [place(_pair_of_eyes(iris, flat(looks.LINER, INK)), 0, 2, 0.62) for iris in looks.IRISES]),
+    ("MAkeup_Thumb{}n.png", 930, _lying(cosmetics.brush(), 0.58), [_blush(*blush) for blush in looks.BLUSHES]),
 ]
 
 ICONS = [
@@ -55,10 +61,11 @@ ICONS = [
 def assets():
     for number, icon in enumerate(ICONS, 1):
         yield piece(f"icon_button_{number}.png", controls.plate(130) + icon, (130, 130))
-    for name, x, items in THUMBNAILS:
+    for name, x, tool, items in THUMBNAILS:
         for number, item in enumerate(items, 1):
-            card = controls.tile(140, 84, "#ffe2cc") + clipped(item, rounded(-66, -38, 132, 76, 15))
-            yield piece(name.format(number), place(card, PANEL_X - x), (150, 88))
+            art = clipped(place(item, 0, ABOVE_BADGE), rounded(-66, -40, 132, 79, 15))
+            card = controls.tile(140, 86, "#ffe2cc") + art
+            yield piece(name.format(number), place(card, PANEL_X - x) + tool, (150, 88))
     yield piece("PAnel1n.png", place(controls.panel(170, 504), 0, 3), (170, 512))
     yield piece("NXT1n.png", controls.page_arrow(76, 52), (90, 70))
     yield Particles(

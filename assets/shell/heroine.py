@@ -17,19 +17,12 @@ def hair_behind(colour=CHESTNUT):
     return PARTS.coloured("long-hair", colour)
 
 
-def _smile():
-    lips = flat(symmetric("M0-8Q12-16 24-11L47-11C38 20 22 33 0 33"), "#f0508a")
-    teeth = flat("M-50-20H50V0Q0 18-50 0Z", WHITE) + flat(oval(0, 24, 16, 8), "#f2778a")
-    mouth = solid("M-44-9Q0 4 44-9C28 30-28 30-44-9Z", PINK, 2, fill="#8a2a44", inside=teeth)
-    return lips + mouth + both_sides(line("M43-9Q50-10 52-16", darker(PINK, 0.4), 2.5)) + glint("M-9 27Q0 29 9 27", 3)
-
-
 def head(skin=face.FAIR, hair=CHESTNUT, iris=TEAL, shadow="#d9a0ee"):
     lids = face.on_both_eyes(flat("M-44 4C-38-52 34-58 54-16Z", shadow, 0.75))
     earrings = both_sides(place(solid(motifs.DROP, TEAL, 8, depth=10), 158, 100, 0.42) + motifs.gold(oval(158, 74, 7)))
     eyes = place(lids + face.eyes(iris, skin), 0, 12, (1.06, 1.2))
     features = (place(face.cheeks(), 0, 10) + eyes + place(face.brows(), 0, 2) + place(face.nose(skin), 0, 14, 0.8)
-                + place(_smile(), 0, 118))
+                + place(face.smile(), 0, 118))
     return face.ears(skin) + face.head(skin, ROUND_FACE) + features + earrings + PARTS.coloured("fringe", hair)
 
 

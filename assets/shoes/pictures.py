@@ -3,9 +3,9 @@
 from baker import cut, piece
 from baker.files import game_table
 from kit import controls, motifs
-from kit.draw import clipped, faded, fit, glint, place, solid
-from kit.palette import PINK, TEAL, VIOLET, WHITE, YELLOW, darker
-from kit.paths import curve_through, oval, polar, rounded
+from kit.draw import clipped, fit, glint, line, place, solid
+from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
+from kit.paths import curve_through, oval, polar, rounded, symmetric
 
 from .heels import HEELS
 from .last import EDGE, GREY, LEATHER, PALE
@@ -14,8 +14,9 @@ from .uppers import UPPERS
 
 TINTS = ["#{:02x}{:02x}{:02x}".format(*rgb)
          for rgb in game_table("activities/fashion/shoes/shoe_tints.hpp", "kShoeTints")]
-CARD = "#a888ec"
+CARD = "#8f68e0"
 HEEL_CLOSE_UP = (660, 310, 260, 305)
+HEEL_ALONE = (560, 350, 360, 258)
 
 
 def tinted(art, colour):
@@ -54,15 +55,22 @@ def _icons():
             place(fit(teal_heel + upper, 62, 56), 0, 1) + drop(TEAL)]
 
 
+def _on_cushion(art):
+    """In the upper half of a tall tile. The price badge lies on the cushion."""
+    cushion = solid("M-46-2Q0-10 46-2C58 6 58 22 48 28Q0 36-48 28C-58 22-58 6-46-2Z", ROSE, 2, depth=4)
+    stand = motifs.gold(symmetric("M0 26L14 26Q6 42 30 50Q32 56 0 57"), 2)
+    return stand + cushion + line("M-50 24Q0 34 50 24", GOLD, 3) + place(art, 0, -27)
+
+
 def _thumbnails():
     tall, low = controls.tile(128, 130, CARD), controls.tile(128, 92, "#fff0f6")
-    for number in range(1, 11):
-        index = number - 1
-        yield piece(f"shoebody_thumb_{number}.png", tall + place(fit(UPPERS[index], 112, 104), 0, -4), (130, 130))
-        heel = fit(faded(UPPERS[0], 0.35) + HEELS[index], 116, 116, HEEL_CLOSE_UP)
-        yield piece(f"hill_thumb_{number}.png", tall + clipped(heel, rounded(-61, -62, 122, 124, 19)), (130, 130))
-        yield piece(f"icon_thumb_{number}.png", low + fit(ORNAMENTS[index], 100, 74), (130, 94))
-        yield piece(f"colour_thumb_{number}.png", low + _splash(TINTS[index]), (130, 94))
+    for number, (upper, heel, ornament, tint) in enumerate(zip(UPPERS, HEELS, ORNAMENTS, TINTS), 1):
+        laid_down = fit(place(upper, angle=20), 114, 66)
+        yield piece(f"shoebody_thumb_{number}.png", tall + _on_cushion(laid_down), (130, 130))
+        close_up = clipped(fit(heel, 110, 68, HEEL_ALONE), rounded(-60, -36, 120, 72, 16))
+        yield piece(f"hill_thumb_{number}.png", tall + _on_cushion(close_up), (130, 130))
+        yield piece(f"icon_thumb_{number}.png", low + place(fit(ornament, 104, 64), 0, -8), (130, 94))
+        yield piece(f"colour_thumb_{number}.png", low + _splash(tint), (130, 94))
 
 
 def assets():
