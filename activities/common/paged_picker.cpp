@@ -14,7 +14,6 @@ constexpr int kOverlayZ = 10;
 constexpr std::size_t kFreeItems = 3;
 constexpr float kPopInterval = 0.2f;
 constexpr float kPurchaseSeconds = 0.8f;
-constexpr float kPickSeconds = 0.84f;
 constexpr std::string_view kArrowTimer = "show";
 
 Action growIn(float wait) { return sequence(delay(wait), backOut(scaleTo(0.3f, 1))); }
@@ -139,7 +138,8 @@ void PagedPicker::showPage(int page, const picker::Entrance& entrance, bool badg
     page_ = page;
     showArrow(*nextArrow_, entrance.nextArrow);
     showArrow(*upArrow_, entrance.upArrow);
-    const std::size_t pageSize = shelf_->category->places.size();
+    const picker::Category& category = *shelf_->category;
+    const std::size_t pageSize = category.places.size();
     const std::size_t first = page * pageSize;
     for (std::size_t index = first; index < std::min(first + pageSize, shelf_->items.size()); ++index) {
         const float wait = entrance.firstPop + kPopInterval * static_cast<float>(index - first);
@@ -148,6 +148,7 @@ void PagedPicker::showPage(int page, const picker::Entrance& entrance, bool badg
         if (index >= kFreeItems || table_.freeItemsPopBadges) {
             item.badge->run(badgesAreSilent ? growIn(wait) : popIn(wait));
         }
+        if (category.pictures) preloadPicture(format(category.pictures, static_cast<int>(index) + 1));
     }
     lockFor(entrance.lock);
 }

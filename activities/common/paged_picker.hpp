@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const Sprite& badgeOf(int category, int item) const { return *itemOf(category, item).badge; }
 
 protected:
+    /// How long a pick sparkles and keeps touches out.
+    static constexpr float kPickSeconds = 0.84f;
+
     explicit PagedPicker(picker::Table table);
 
     /// It answers taps while its scale is 1.

@@ -27,6 +27,8 @@ struct Category {
     int number = 0;
     /// A pattern with one %d.
     const char* thumbnails = nullptr;
+    /// Likewise, for items that are large pictures. Those of a page are decoded while it comes in.
+    const char* pictures = nullptr;
     int items = 10;
     /// Every page fills these from the first on.
     std::vector<Vec2> places{};

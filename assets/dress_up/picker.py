@@ -89,7 +89,8 @@ FAMILIES = [
     ("Goggles", GLASSES, glasses_card, (106, 116), "#ffe9d9"),
 ]
 ICONS = [
-    place(dress_icon(), 0, -2, 0.92), fit(TOPS[1], 60, 56), fit(place(both_sides(TROUSERS[2]), scale=(1.45, 1)), 60, 64),
+    place(dress_icon(), 0, -2, 0.92), fit(TOPS[1], 60, 56),
+    fit(place(both_sides(TROUSERS[2]), scale=(1.45, 1)), 60, 64),
     fit(both_sides(SHOES[1]), 56, 52), fit(NECKLACES[1], 60, 62),
     fit(both_sides(place(EARRING_DESIGNS[5], 32)), 58, 56), fit(GLASSES[1], 72, 56),
 ]

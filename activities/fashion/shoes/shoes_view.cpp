@@ -12,14 +12,18 @@ constexpr Vec2 kBodyPlace{622, 428};
 constexpr Vec2 kHeelPlace{613, 388};
 constexpr Vec2 kPatternPlace{468, 283};
 constexpr Vec2 kSlideIn{500, 0};
+constexpr const char* kBodies = "shoebody_use_%d.png";
+constexpr const char* kHeels = "hill_use_%d.png";
+constexpr const char* kPatterns = "icon_use_%d.png";
 constexpr const char* kButtons = "shoesbutton_%d.png";
 
 constexpr picker::Entrance kOpening{.firstPop = 0.5f, .nextArrow = 1.2f, .lock = 1.2f};
 constexpr picker::Entrance kMiddlePage{.firstPop = 0.2f, .nextArrow = kAtOnce, .upArrow = kAtOnce, .lock = 1};
 
-picker::Category threeToAPage(int number, const char* thumbnails, Vec2 burstPoint) {
+picker::Category threeToAPage(int number, const char* thumbnails, const char* pictures, Vec2 burstPoint) {
     return {.number = number,
             .thumbnails = thumbnails,
+            .pictures = pictures,
             .places = picker::column({193, 495}, 150, 3),
             .opening = kOpening,
             .forward = {kMiddlePage, kMiddlePage, {.firstPop = 0.2f, .upArrow = kAtOnce, .lock = 0.5f}},
@@ -52,8 +56,8 @@ picker::Table table() {
         .upArrow = {"shoesup.png", {194, 604}},
         .openingLock = 3,
         .encoreCategory = Body,
-        .categories = {threeToAPage(Body, "shoebody_thumb_%d.png", kBodyPlace),
-                       threeToAPage(Heel, "hill_thumb_%d.png", kHeelPlace),
+        .categories = {threeToAPage(Body, "shoebody_thumb_%d.png", kBodies, kBodyPlace),
+                       threeToAPage(Heel, "hill_thumb_%d.png", kHeels, kHeelPlace),
                        fourToAPage(Pattern, "icon_thumb_%d.png", "lipsnewpart.plist", kPatternPlace),
                        fourToAPage(BodyColor, "colour_thumb_%d.png", "facenewpart.plist", kBodyPlace),
                        fourToAPage(HeelColor, "colour_thumb_%d.png", "facenewpart.plist", kHeelPlace)},
@@ -69,9 +73,9 @@ Color tint(int item) {
 
 ShoesDressupView::ShoesDressupView() : PagedPicker(table()) {
     addSprite(*this, "shoebglight.png", kScreenCenter);
-    heel_ = addSprite(*this, "hill_use_1.png", kHeelPlace);
-    body_ = addSprite(*this, "shoebody_use_1.png", kBodyPlace);
-    pattern_ = addSprite(*this, "icon_use_1.png", kPatternPlace, {.visible = false});
+    heel_ = addSprite(*this, format(kHeels, 1), kHeelPlace);
+    body_ = addSprite(*this, format(kBodies, 1), kBodyPlace);
+    pattern_ = addSprite(*this, format(kPatterns, 1), kPatternPlace, {.visible = false});
 
     addPanel();
     addSprite(*this, "shoesbutton_penal.png", {-440, 350})
@@ -87,11 +91,11 @@ ShoesDressupView::ShoesDressupView() : PagedPicker(table()) {
 
 void ShoesDressupView::putOn(int category, int item) {
     switch (category) {
-        case Body: return body_->setPicture(format("shoebody_use_%d.png", item));
-        case Heel: return heel_->setPicture(format("hill_use_%d.png", item));
+        case Body: return body_->setPicture(format(kBodies, item));
+        case Heel: return heel_->setPicture(format(kHeels, item));
         case BodyColor: return body_->setColor(tint(item));
         case HeelColor: return heel_->setColor(tint(item));
-        default: pattern_->setVisible(true); pattern_->setPicture(format("icon_use_%d.png", item));
+        default: pattern_->setVisible(true); pattern_->setPicture(format(kPatterns, item));
     }
 }
 

@@ -84,7 +84,7 @@ MakeUpView::MakeUpView() : PagedPicker(table()), face_(addSkeleton(*this, "make-
 }
 
 void MakeUpView::putOn(int category, int item) {
-    if (category == Blush) face_->run(sequence(delay(0.84f), call([this] { playIdle(); })));
+    if (category == Blush) face_->run(sequence(delay(kPickSeconds), call([this] { playIdle(); })));
     const Names slots = slotsOf(kCosmetics.at(category - 1));
     hideSlots(*face_, slots);
     showSlots(*face_, {slots.at(item - 1)});

@@ -1,4 +1,5 @@
 #include "activities/fashion/shoes/shoes_view.hpp"
+#include "engine/render/picture_cache.hpp"
 #include "tests/support/picker_test.hpp"
 
 namespace game {
@@ -44,6 +45,13 @@ TEST_F(Shoes, PictureAndTintAreIndependentAndThePatternIsNeverTinted) {
     EXPECT_TRUE(shows("icon_use_3.png"));
     EXPECT_EQ(spriteOf("icon_use_3.png").color(), kWhite);
     EXPECT_EQ(spriteOf("Done.png").position(), Vec2(938, 97));
+}
+
+TEST_F(Shoes, OnlyThePicturesOfThePageOnScreenAreLoadedAhead) {
+    choose(Heel);
+    tapAndSettle(spriteOf("shoesdown.png"));
+    EXPECT_TRUE(pictures().has("hill_use_6.png"));
+    EXPECT_FALSE(pictures().has("hill_use_7.png"));
 }
 
 TEST_F(Shoes, AColorButtonStillPoppingInDoesNotSurviveTheNextChoice) {
