@@ -9,7 +9,7 @@ import math
 from baker import Animation, Bone, Slot
 
 from . import face
-from .draw import both_sides, clipped, flat, glow, line, mirrored, place, solid
+from .draw import both_sides, clipped, flat, glow, line, mirrored, place
 from .palette import ROSE, WHITE, mix
 from .paths import curve_through, oval, rounded, symmetric
 

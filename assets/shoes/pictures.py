@@ -1,7 +1,9 @@
 """The shoe's three layers, their thumbnails and the picker's controls."""
 
 from baker import cut, piece
+from baker.definitions import self_contained
 from baker.files import game_table
+from baker.raster import ink_box
 from kit import controls, motifs
 from kit.draw import clipped, fit, glint, line, place, solid
 from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
@@ -59,7 +61,8 @@ def _on_cushion(art):
     """In the upper half of a tall tile. The price badge lies on the cushion."""
     cushion = solid("M-46-2Q0-10 46-2C58 6 58 22 48 28Q0 36-48 28C-58 22-58 6-46-2Z", ROSE, 2, depth=4)
     stand = motifs.gold(symmetric("M0 26L14 26Q6 42 30 50Q32 56 0 57"), 2)
-    return stand + cushion + line("M-50 24Q0 34 50 24", GOLD, 3) + place(art, 0, -27)
+    _, top, _, height = ink_box(self_contained(art))
+    return stand + cushion + line("M-50 24Q0 34 50 24", GOLD, 3) + place(art, 0, 6 - top - height)
 
 
 def _thumbnails():
@@ -67,7 +70,7 @@ def _thumbnails():
     for number, (upper, heel, ornament, tint) in enumerate(zip(UPPERS, HEELS, ORNAMENTS, TINTS), 1):
         laid_down = fit(place(upper, angle=20), 114, 66)
         yield piece(f"shoebody_thumb_{number}.png", tall + _on_cushion(laid_down), (130, 130))
-        close_up = clipped(fit(heel, 110, 68, HEEL_ALONE), rounded(-60, -36, 120, 72, 16))
+        close_up = clipped(fit(heel, 110, 64, HEEL_ALONE), rounded(-60, -36, 120, 72, 16))
         yield piece(f"hill_thumb_{number}.png", tall + _on_cushion(close_up), (130, 130))
         yield piece(f"icon_thumb_{number}.png", low + place(fit(ornament, 104, 64), 0, -8), (130, 94))
         yield piece(f"colour_thumb_{number}.png", low + _splash(tint), (130, 94))
