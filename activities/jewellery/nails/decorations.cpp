@@ -5,6 +5,7 @@
 #include "activities/common/paint_stroke.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
+#include "activities/jewellery/nails/nail_motions.hpp"
 
 namespace game {
 
@@ -118,7 +119,7 @@ void NailArt::paintNail(Vec2 point, const Touch& touch) {
         if (!probe->overlaps(*checkpoint) || checkpoint->opacity() != kReady) continue;
         checkpoint->setOpacity(kInUse);
         (isPolish ? polishPainted : glitterPainted) = true;
-        if (!probe->isRunningActions()) probe->run(sequence(playSound("broom2.mp3"), delay(1.18f)));
+        rasp(*probe);
     }
 }
 

@@ -15,10 +15,19 @@ constexpr int kCreamed = 250;  // the opacity at which a mask is complete
 constexpr int kGone = 10;      // the opacity at which a mask or a drop has vanished
 constexpr int kWet = 180;      // the opacity of a fresh drop
 constexpr int kFiled = 99;     // the opacity of a target whose nail is smooth
+constexpr float kWettingWait = 1;
+constexpr float kWettingSeconds = 2;
+constexpr int kWipedPerMove = 5;
+constexpr int kFiledPerMove = 2;
 constexpr float kPercentPerMaskMove = 0.2f;
-constexpr float kPercentPerDropMove = 0.031f;
 constexpr Vec2 kBurstOverHands{504, 390};
 constexpr Vec2 kBurstOverNails{362, 607};
+
+float percentDry(std::span<Sprite* const> drops) {
+    int wiped = 0;
+    for (const Sprite* drop : drops) wiped += kWet - std::max<int>(drop->opacity(), kGone);
+    return 100.f * static_cast<float>(wiped) / static_cast<float>((kWet - kGone) * drops.size());
+}
 
 }  // namespace
 
@@ -108,10 +117,10 @@ void NailArt::hideIndicator(int spot) {
 }
 
 /// One move of a tool that has a progress bar has met its target.
-void NailArt::countRub(float percent) {
+void NailArt::showRubbing(float percentDone) {
     audio::resume(toolSoundId);
     progressBarBack->setVisible(true);
-    progressBar->setPercentage(progressBar->percentage() + percent);
+    progressBar->setPercentage(percentDone);
 }
 
 void NailArt::finishTool(const Tool& tool, Step next, float wait) {
@@ -133,7 +142,7 @@ void NailArt::finishRubbing(const Tool& tool, Vec2 burstPoint, float barWait) {
 void NailArt::spreadCream(const Tool& tool) {
     for (Sprite* mask : maskHands) {
         if (!probe->overlaps(*mask) || mask->opacity() > kCreamed) continue;
-        countRub(kPercentPerMaskMove);
+        showRubbing(progressBar->percentage() + kPercentPerMaskMove);
         mask->setOpacity(mask->opacity() + 1);
         if (mask->opacity() < kCreamed) continue;
         mask->setOpacity(255);
@@ -148,9 +157,9 @@ void NailArt::spreadCream(const Tool& tool) {
 void NailArt::rinse(const Tool& tool) {
     for (Sprite* mask : maskHands) {
         if (!probe->overlaps(*mask) || mask->opacity() < kGone) continue;
-        countRub(kPercentPerMaskMove);
+        showRubbing(progressBar->percentage() + kPercentPerMaskMove);
         showerParticle->setVisible(true);
-        for (Sprite* drop : waterDrops) drop->run(sequence(delay(1), fadeTo(2, kWet)));
+        for (Sprite* drop : waterDrops) drop->run(sequence(delay(kWettingWait), fadeTo(kWettingSeconds, kWet)));
         mask->setOpacity(mask->opacity() - 1);
         if (mask->opacity() > kGone) continue;
         mask->setOpacity(0);
@@ -159,14 +168,15 @@ void NailArt::rinse(const Tool& tool) {
     if (stepProgress < std::ssize(maskHands)) return;
     showerParticle->setVisible(false);
     finishRubbing(tool, kBurstOverHands, 0.3f);
+    after(kWettingWait + kWettingSeconds, [this] { hasWaterSettled = true; });
     finishTool(tool, Step::Tissue, 1.5f);
 }
 
 void NailArt::wipe(const Tool& tool) {
     for (Sprite* drop : waterDrops) {
         if (!tissue->overlaps(*drop) || drop->opacity() <= kGone) continue;
-        countRub(kPercentPerDropMove);
-        drop->setOpacity(drop->opacity() - 5);
+        drop->setOpacity(drop->opacity() - kWipedPerMove);
+        showRubbing(hasWaterSettled ? percentDry(waterDrops) : 0);
         if (drop->opacity() > kGone) continue;
         drop->setOpacity(0);
         ++stepProgress;
@@ -219,9 +229,9 @@ void NailArt::file(const Tool& tool) {
     for (int spot = 0; spot < kNailCount; ++spot) {
         Sprite* target = nailTargets[spot];
         if (!probe->overlaps(*target) || target->opacity() <= kFiled) continue;
-        target->setOpacity(target->opacity() - 2);
+        target->setOpacity(target->opacity() - kFiledPerMove);
         hideIndicator(spot);
-        if (!background->isRunningActions()) background->run(sequence(playSound("broom2.mp3"), delay(1.18f)));
+        rasp(*background);
         if (target->opacity() > kFiled) continue;
         target->setOpacity(0);
         ++stepProgress;

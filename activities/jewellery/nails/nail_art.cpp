@@ -90,12 +90,12 @@ void NailArt::ToolCome() {
     }
 }
 
-/// Brings in a row of icons, and then has the hint hand point at the first.
+/// Brings in a row of icons, and then has the hint hand point at the first, unless one is taken sooner.
 void NailArt::popInIcons(std::span<Sprite* const> icons) {
     float wait = 0.5f;
     for (Sprite* icon : icons) icon->run(popIn(wait += 0.5f));
     pointingHand->setPosition(kTools.front().hint);
-    after(3.7f, [this] { pointingHand->run(forever(beckon())); });
+    pointingHand->run(sequence(delay(3.7f), forever(beckon())));
 }
 
 void NailArt::hideHint() {

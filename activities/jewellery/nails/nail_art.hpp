@@ -131,7 +131,7 @@ private:
     [[nodiscard]] Action flightHome() const;
     void spinIndicators();
     void hideIndicator(int spot);
-    void countRub(float percent);
+    void showRubbing(float percentDone);
     void finishTool(const Tool& tool, Step next, float wait);
     void finishRubbing(const Tool& tool, Vec2 burstPoint, float barWait);
     void spreadCream(const Tool& tool);
@@ -189,7 +189,8 @@ private:
 
     Step step = Step::Cream;
     Mode touchMode = Mode::CreamReady;
-    int stepProgress = 0;  // masks, drops or nails that the present tool has finished
+    int stepProgress = 0;          // masks, drops or nails that the present tool has finished
+    bool hasWaterSettled = false;  // until then the drops fade in, which undoes the wiping
     Vec2 returnPoint{0, 0};
     audio::EffectId toolSoundId = 0;
     int shapeNo = 0;  // from 1

@@ -2,6 +2,7 @@
 
 #include "app/globals.hpp"
 #include "engine/actions/actions.hpp"
+#include "engine/scene/node.hpp"
 
 namespace game::nails {
 
@@ -17,6 +18,11 @@ namespace game::nails {
 /// One beat of the hint hand.
 [[nodiscard]] inline Action beckon(float seconds = 0.8f) {
     return sequence(show(), scaleTo(seconds, 1.1f), delay(0.5f), scaleTo(seconds, 1), delay(0.5f));
+}
+
+/// The sound of the filer and of the brush, unless `timer` is still waiting for the last one to end.
+inline void rasp(Node& timer) {
+    if (!timer.isRunningActions()) timer.run(sequence(playSound("broom2.mp3"), delay(1.18f)));
 }
 
 }  // namespace game::nails

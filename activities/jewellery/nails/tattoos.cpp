@@ -16,6 +16,7 @@ constexpr std::array<Vec2, 2> kTargetPoints{{{328, 261}, {686, 258}}};
 constexpr std::array<Vec2, 2> kPiecePoints{{{320, 265}, {672, 255}}};
 constexpr float kFilledTargetScale = 5;  // generous, since a tap on it selects the piece
 
+constexpr float kTurnStep = 10;  // degrees
 constexpr float kScaleStep = 0.1f;
 constexpr float kLeastScale = 0.2f;
 constexpr float kMostScale = 1.1f;
@@ -104,7 +105,7 @@ void NailArt::editTattoo(Edit edit) {
         case Edit::Cancel: editFrame->close(); break;
         case Edit::Enlarge: piece.setScale(std::min(piece.scale() + kScaleStep, kMostScale)); break;
         case Edit::Shrink: piece.setScale(std::max(piece.scale() - kScaleStep, kLeastScale)); break;
-        case Edit::Rotate: piece.setRotation(piece.rotation() + 10); break;
+        case Edit::Rotate: piece.setRotation(piece.rotation() + kTurnStep); break;
         case Edit::Delete:
             editFrame->close();
             piece.setVisible(false);

@@ -87,6 +87,39 @@ TEST_F(NailArtTest, TheBarStartsEmptyForEachRubbingToolAndIsWhollyOnScreen) {
     EXPECT_LE(frame.box().max.y, kDesignSize.y);
 }
 
+TEST_F(NailArtTest, TheTissueFillsTheBarEvenlyEvenIfItStartsWhileTheWaterStillGathers) {
+    playUntil([] { return mode() == Mode::TissueInHand; });
+    const ProgressBar& bar = findOne<ProgressBar>();
+    float largestRise = 0;
+    for (const Sprite* drop : findAll<Sprite>()) {
+        while (drop->picture() == "WaterDrop_Use_Zovri.png" && drop->opacity() > 0) {
+            const float before = bar.percentage();
+            ASSERT_LT(before, 100);
+            game.move(drop->position() + Vec2{0, drop->opacity() % 2});
+            largestRise = std::max(largestRise, bar.percentage() - before);
+        }
+    }
+    EXPECT_EQ(bar.percentage(), 100);
+    EXPECT_LT(largestRise, 2);
+}
+
+TEST_F(NailArtTest, TheFirstHintOfEachRowOfIconsComesOnlyIfNoneIsTakenSooner) {
+    game.wait(2);
+    game.down(kFirstIcon);
+    game.wait(3);
+    EXPECT_FALSE(shows("Pointing_hand.png"));
+
+    reach(Mode::NoCategory);
+    game.wait(1.6);
+    open(Polish);
+    EXPECT_EQ(mode(), Mode::Polish);
+    EXPECT_FALSE(shows("Pointing_hand.png"));
+
+    game.open(11);
+    game.wait(4);
+    EXPECT_TRUE(shows("Pointing_hand.png"));
+}
+
 TEST_F(NailArtTest, CutterAndFilerChangeTheNailThatTheyTouch) {
     const auto nailAt = [](Vec2 point) {
         const auto sprites = HeadlessGame::spritesOnScreen();
