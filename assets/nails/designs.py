@@ -3,11 +3,12 @@
 from baker import piece
 from kit import motifs
 from kit.draw import both_sides, clipped, flat, glint, line, place, solid
+from kit.hand import nail_shine
 from kit.palette import GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, star, symmetric
 
 from .dishes import on_dish
-from .nails import ROUND, SHAPES, in_close_up, on_all_nails, shine
+from .nails import ROUND, SHAPES, in_close_up, on_all_nails
 
 PEARL_EDGE = "#b79ac4"
 
@@ -107,7 +108,7 @@ def _cut_to(shape, design, rim):
 
 def sample(design, colour):
     """A false nail that shows the design."""
-    return solid(ROUND.outline, colour, 0) + _cut_to(ROUND, design(), 7) + shine(0.6)
+    return solid(ROUND.outline, colour, 0) + _cut_to(ROUND, design(), 7) + nail_shine(0.6)
 
 
 def assets():

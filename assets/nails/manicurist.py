@@ -7,7 +7,7 @@ from kit.palette import BROWN, PINK, TEAL, WHITE, YELLOW, darker
 from kit.paths import oval, symmetric, tapered
 
 SKIN, HAIR = "#d99c6c", "#3d2436"
-EYES_AT, SIZE = (505, 132), 0.3
+EYES_AT, SIZE = (507, 109), 0.245
 ORIGIN = (503, 400)
 STRETCH, SLOWING = 2, 0.1  # the game shows her at half height and a tenth of the speed
 

@@ -5,13 +5,13 @@ from dataclasses import dataclass
 
 from baker import cut, game_table, piece
 from kit import controls, motifs
-from kit.draw import both_sides, clipped, flat, glint, gradient, line, place, solid
+from kit.draw import clipped, flat, glint, gradient, line, mirrored, place, solid
+from kit.hand import ALMOND_NAIL, FINGERS, NAIL_BED, NAIL_TABLES, nail_shine
 from kit.palette import WHITE
-from kit.paths import oval, rounded, star, symmetric, tapered
+from kit.paths import oval, rounded, star, symmetric
 
-from .hands import AXIS, CLOSE_UP, FINGERS, TABLES, close_up_finger
+from .hands import AXIS, CLOSE_UP, close_up_finger
 
-BED = "M0 160C46 160 72 122 74 50"  # the right half of the part that every nail shares
 NATURAL, IVORY, NAIL_EDGE = "#f9b3b4", "#fff8ee", "#cf7f7c"
 ON_HANDS = (502, 340)  # where the game puts a layer of all ten nails
 
@@ -25,28 +25,24 @@ class Shape:
     @property
     def texture_set(self):
         """The number in most of its file names."""
-        return game_table(TABLES, "kTextureSets")[self.number - 1]
+        return game_table(NAIL_TABLES, "kTextureSets")[self.number - 1]
 
     @property
     def shine_at(self):
-        return game_table(TABLES, "kShinePoints")[self.number - 1]
+        return game_table(NAIL_TABLES, "kShinePoints")[self.number - 1]
 
 
 ROUND, SQUARE, ALMOND, BALLERINA, LIPSTICK = SHAPES = [
-    Shape(1, symmetric(BED + "C75 10 76-30 73-66C68-124 38-152 0-152")),
-    Shape(2, symmetric(BED + "L74-130Q74-152 52-152L0-152")),
-    Shape(3, symmetric(BED + "C76-40 58-116 10-168Q5-173 0-173"), 1),
-    Shape(4, symmetric(BED + "C75-20 58-100 42-158Q40-166 30-166L0-166")),
-    Shape(5, BED + "L70-158Q69-176 54-167L-60-112Q-72-106-72-92L-74 50C-72 122-46 160 0 160Z"),
+    Shape(1, symmetric(NAIL_BED + "C75 10 76-30 73-66C68-124 38-152 0-152")),
+    Shape(2, symmetric(NAIL_BED + "L74-130Q74-152 52-152L0-152")),
+    Shape(3, ALMOND_NAIL, 1),
+    Shape(4, symmetric(NAIL_BED + "C75-20 58-100 42-158Q40-166 30-166L0-166")),
+    Shape(5, NAIL_BED + "L70-158Q69-176 54-167L-60-112Q-72-106-72-92L-74 50C-72 122-46 160 0 160Z"),
 ]
-OVERGROWN = BED + "C76-40 80-130 66-196L40-214 22-190-4-222-30-204-52-212C-78-150-76-40-74 50C-72 122-46 160 0 160Z"
-CLIPPED = BED + "L74-112 52-146 30-130 10-152-14-132-38-150-54-124-74-116V50C-72 122-46 160 0 160Z"
-FILED = symmetric(BED + "L74-70C72-120 44-138 0-138")
-
-
-def shine(bold=1):
-    streak = tapered([(-44, 104), (-52, 20), (-42, -66)], [0, 15 * bold, 0])
-    return flat(streak, WHITE, 0.65) + flat(oval(-33, -90, 5 * bold, 8 * bold), WHITE, 0.65)
+OVERGROWN = (NAIL_BED + "C76-40 80-130 66-196L40-214 22-190-4-222-30-204-52-212C-78-150-76-40-74 50"
+             "C-72 122-46 160 0 160Z")
+CLIPPED = NAIL_BED + "L74-112 52-146 30-130 10-152-14-132-38-150-54-124-74-116V50C-72 122-46 160 0 160Z"
+FILED = symmetric(NAIL_BED + "L74-70C72-120 44-138 0-138")
 
 
 def natural(outline, edge=3, tip=IVORY, marks=""):
@@ -85,7 +81,8 @@ def glitter(count, grain):
 
 
 def on_all_nails(name, art, at=ON_HANDS):
-    return cut(name, both_sides("".join(finger.at_nail(art) for finger in FINGERS), AXIS), at, (610, 550))
+    left, right = ("".join(finger.at_nail(nail) for finger in FINGERS) for nail in (art, mirrored(art)))
+    return cut(name, left + mirrored(right, AXIS), at, (610, 550))
 
 
 def in_close_up(name, art, at):
@@ -101,33 +98,34 @@ def fingertip_on_card(nail, side):
 
 
 def _single_nails():
-    points = game_table(TABLES, "kNailPoints")
-    states = {"NailCutter": overgrown(), "Nailfiller": clipped_nail(), "Filler_S": natural(FILED, 7) + shine(1.4)}
+    points = game_table(NAIL_TABLES, "kNailPoints")
+    states = {"NailCutter": overgrown(), "Nailfiller": clipped_nail(), "Filler_S": natural(FILED, 7) + nail_shine(1.4)}
     for index, (x, y) in enumerate(points):
-        at = (x, y) if index < 5 else (2 * AXIS - x, y)  # the game flips those of the right hand
         for state, art in states.items():
-            yield cut(f"Nail_{index + 1}_{state}.png", FINGERS[index % 5].at_nail(art), at, (56, 92))
+            # The game flips those of the right hand, where the light should still come from the left.
+            nail, at = (art, (x, y)) if index < 5 else (mirrored(art), (2 * AXIS - x, y))
+            yield cut(f"Nail_{index + 1}_{state}.png", FINGERS[index % 5].at_nail(nail), at, (56, 92))
     clipping = solid("M-13 6-11-6-6-4-1-9 4-4 8-8 13-4 14 6Q0-1-13 6Z", "#f0dca4", 1.5)
     yield piece("0_nail_cut_part.png", clipping, (32, 22))
 
 
 def _shape_layers(shape):
     own, in_set, outline = shape.number, shape.texture_set, shape.outline
-    bare = natural(outline, 7) + shine(1.4)
+    bare = natural(outline, 7) + nail_shine(1.4)
     yield on_all_nails(f"NailShape_Use_{own}_Zovri.png", bare, (503, 344))
-    yield on_all_nails(f"NailShape_Use_{own}_GrayScaleNail.png", polish(shape, 8, shine(1.4)))
-    coarse_glitter = clipped(glitter(85, 5.5), outline) + shine(1.2)
+    yield on_all_nails(f"NailShape_Use_{own}_GrayScaleNail.png", polish(shape, 8, nail_shine(1.4)))
+    coarse_glitter = clipped(glitter(85, 5.5), outline) + nail_shine(1.2)
     yield on_all_nails(f"NailShape_Use_{in_set}_Glitter.png", coarse_glitter, (502, 339))
 
     yield in_close_up(f"Nail_{in_set}.png", natural(outline), (512, 379))
     yield in_close_up(f"NailShape_Use{in_set}.png", polish(shape), (517, 298))
     yield in_close_up(f"Nail{in_set}_glitter_Finger__Zovri.png", clipped(glitter(460, 1.9), outline), (514, 374))
     lift = shape.shine_at[1] - (768 - CLOSE_UP[1])
-    gloss = clipped(shine() + glint("M52 96Q60 60 58 20", 4, 0.4), outline)
+    gloss = clipped(nail_shine() + glint("M52 96Q60 60 58 20", 4, 0.4), outline)
     stretched = place(place(gloss, 0, lift), 0, -lift, (1, 1 / shape.shine_squeeze))
     yield in_close_up(f"NAilShine_{in_set}.png", stretched, shape.shine_at)
 
-    sample = solid(outline, "#f0508a", 8, depth=12) + shine(1.3)
+    sample = solid(outline, "#f0508a", 8, depth=12) + nail_shine(1.3)
     yield piece(f"NailShape_Thumb_{own}_Zovri.png", fingertip_on_card(sample, 100), (100, 100))
 
 

@@ -2,12 +2,13 @@
 
 from baker import backdrop, cut, piece
 from kit import controls, edit_frame, motifs
-from kit.draw import both_sides, cast_shadow, faded, flat, glow, gradient, line, place, radial, solid, tiles
+from kit.draw import (around, both_sides, cast_shadow, clipped, faded, flat, glow, gradient, line, place, radial, solid,
+                      tiles)
 from kit.palette import GREEN, PINK, PLUM, RED, ROSE, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, rounded, symmetric
 from kit.sheet import Sheet
 
-from .hands import AXIS
+from .hands import AXIS, quilting
 from .tools import COLOURS, glitter_bottle, polish_bottle
 
 SALON = Sheet(__file__, "salon.svg")
@@ -15,37 +16,49 @@ EDIT_BUTTONS = {"Cancel_button": "cancel", "rotate_button": "rotate", "plus": "e
                 "det_button": "delete"}
 
 
-def _stocked_shelf(x, y, bottle, first):
-    bottles = "".join(place(bottle(lighter(COLOURS[(first + 3 * slot) % 10], 0.45)), slot * 38 - 95, -24, 0.48)
-                      for slot in range(6))
-    return place(faded(bottles, 0.8) + SALON["shelf"], x, y)
+def _stocked_shelf(x, bottle, colours):
+    bottles = "".join(place(bottle(lighter(COLOURS[colour], 0.45)), slot * 25 - 25, -17, 0.34)
+                      for slot, colour in enumerate(colours))
+    return place(faded(bottles, 0.85) + SALON["shelf"], x, 132)
+
+
+def _blooms(*flowers):
+    return "".join(place(motifs.flower(lighter(colour, 0.5), lighter(YELLOW)), *where) for colour, *where in flowers)
+
+
+def _tablecloth():
+    cloth = oval(AXIS, 470, 500, 330)
+    lace = line(cloth, "#efc3d9", 30, dash="0.1 24") + line(cloth, WHITE, 26, dash="0.1 24")
+    sprig = place(around(flat(oval(0, -5, 3, 4), WHITE), 5), 12, 12) + flat(oval(34, 34, 2), WHITE)
+    linen = solid(oval(AXIS, 470, 488, 318), "#daf5ee", 2, fill="#daf5ee", edge="#b9e4dc",
+                  inside=flat(cloth, tiles(sprig, 44, 44, 20), 0.8))
+    return clipped(lace + flat(cloth, WHITE) + linen, rounded(0, 289, 1024, 479))
 
 
 def _room():
-    shelves = (_stocked_shelf(150, 96, polish_bottle, 1) + _stocked_shelf(130, 196, glitter_bottle, 2)
-               + _stocked_shelf(874, 96, glitter_bottle, 5) + _stocked_shelf(894, 196, polish_bottle, 0))
-    lamps = both_sides(glow(340, 84, 70) + place(SALON["pendant"], 340), 507)
-    blooms = "".join(place(motifs.flower(lighter(colour, 0.5), lighter(YELLOW)), x, y, size) for colour, x, y, size in (
-        (PINK, 902, 276, 0.5), (ROSE, 948, 248, 0.56), (VIOLET, 988, 294, 0.44),
-        (PINK, 62, 562, (0.36, 0.22)), (ROSE, 104, 567, (0.3, 0.19))))
-    props = "".join(SALON[name] for name in ("table", "towels", "finger-bowl", "vase", "cotton-jar"))
-    return SALON["wall"] + shelves + lamps + props + faded(blooms, 0.9)
+    """The sides are kept calm for the dishes: small things stand only in the middle and in the corners."""
+    wall = (SALON["wall"] + both_sides(SALON["window"] + glow(366, 62, 56) + place(SALON["pendant"], 366, 0, 0.75), 512)
+            + _stocked_shelf(364, polish_bottle, (1, 5, 6)) + _stocked_shelf(656, glitter_bottle, (4, 8, 0)))
+    bowl = SALON["finger-bowl"] + _blooms((PINK, -20, -60, (0.36, 0.22)), (ROSE, 22, -55, (0.3, 0.19)))
+    vase = SALON["vase"] + _blooms((PINK, -39, -148, 0.5), (ROSE, 7, -176, 0.56), (VIOLET, 47, -130, 0.44))
+    props = ((SALON["towels"], 48, 668, 0.6), (bowl, 56, 754, 0.7), (SALON["cotton-jar"], 974, 754, 0.72),
+             (vase, 984, 244, 0.5))
+    return wall + SALON["table"] + _tablecloth() + "".join(place(*prop) for prop in props)
 
 
 def _alcove():
-    arch = symmetric("M507 30C590 30 640 80 640 160L640 286L507 286", 507)
-    rays = "".join(place(flat("M0 0-16-260H16Z", WHITE, 0.4), 507, 200, angle=angle) for angle in range(-90, 91, 18))
+    arch = symmetric("M507 30C566 30 598 70 598 126L598 286L507 286", 507)
+    rays = "".join(place(flat("M0 0-16-260H16Z", WHITE, 0.4), 507, 170, angle=angle) for angle in range(-90, 91, 18))
     return (solid(arch, ROSE, 12, fill=radial("#fff8e4", "#ffd9e6", radius=0.7), inside=rays, edge="#e6bb6c")
             + line(arch, "#fbe7b2", 7) + line(arch, WHITE, 5, dash="0.1 18"))
 
 
 def _cushion():
     """A heart, with a lobe under each hand and the manicurist behind its dip."""
-    heart = symmetric("M503.5 290C570 282 580 180 664 162C770 144 842 250 834 370C826 520 690 620 503.5 690", AXIS)
+    heart = symmetric("M503.5 246C544 212 590 166 664 162C770 154 842 250 834 370C826 520 690 620 503.5 690", AXIS)
     frill = line(heart, "#d9b3dc", 34, dash="0.1 25") + line(heart, WHITE, 30, dash="0.1 25") + line(heart, WHITE, 18)
-    stitches = line("M0 0 76 76M76 0 0 76", "#8d6ad8", 2, 0.3) + flat(oval(38, 38, 3.5), WHITE, 0.7)
-    inside = (flat(heart, tiles(stitches, 76, 76)) + both_sides(glow(680, 270, 130, 100, WHITE, 0.3), AXIS)
-              + "".join(line(heart, "#7a4bd6", width, 0.07) for width in range(14, 90, 14)))
+    inside = (flat(heart, quilting(76)) + both_sides(glow(680, 270, 130, 100, WHITE, 0.3), AXIS)
+              + "".join(line(heart, VIOLET, width, 0.07) for width in range(14, 90, 14)))
     return (cast_shadow(heart, 26, 0.12) + frill
             + solid(heart, "#b79af0", 3, fill=gradient("#cdb8f8", "#b396ee"), inside=inside, edge="#8a66d2"))
 

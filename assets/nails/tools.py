@@ -4,17 +4,18 @@ from baker import Emitter, Particles, Picture, game_table, piece
 from baker.particles import ENDLESS
 from kit import controls, motifs
 from kit.draw import clipped, fit, glint, place, solid
+from kit.hand import NAIL_TABLES, nail_shine
 from kit.palette import PINK, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.paths import oval, rounded, symmetric
 from kit.sheet import Sheet
 
 from . import designs, jewels, tattoos
 from .dishes import on_dish
-from .hands import TABLES, close_up_finger, water_drop
-from .nails import ALMOND, glitter, shine
+from .hands import close_up_finger, water_drop
+from .nails import ALMOND, glitter
 
 TOOLS = Sheet(__file__, "tools.svg")
-COLOURS = ["#%02x%02x%02x" % tuple(channels) for channels in game_table(TABLES, "kPolishColours")]
+COLOURS = ["#%02x%02x%02x" % tuple(channels) for channels in game_table(NAIL_TABLES, "kPolishColours")]
 FLASK = symmetric("M0-6L12-6C30 0 34 14 32 30Q30 50 18 50L0 50")
 GLOBE = symmetric("M0-8L10-8C40 2 38 44 16 50L0 50")
 
@@ -30,18 +31,21 @@ def _bottle(glass, colour, cap, contents=""):
 
 
 def polish_bottle(colour):
-    return _bottle(FLASK, colour, motifs.gold(symmetric("M0-51Q8-51 9-46L13-7L0-7"), 2.5))
+    """The cap has the colour too, since a price covers much of the glass."""
+    cap = solid(symmetric("M0-51Q9-51 10-46L14-12L0-12"), colour, 2.5, depth=3)
+    return _bottle(FLASK, colour, cap + motifs.gold(rounded(-15, -14, 30, 9, 3), 2))
 
 
 def glitter_bottle(colour):
-    cap = solid(rounded(-11, -50, 22, 44, 7), "#c9d0e4", 2.5, depth=3)
     flecks = place(glitter(170, 3.4), 0, 22, 0.5)
+    cap = (solid(rounded(-12, -50, 24, 42, 8), colour, 2.5, depth=3, inside=flecks)
+           + solid(rounded(-14, -14, 28, 9, 3), "#c9d0e4", 2))
     return _bottle(GLOBE, colour, cap, flecks) + motifs.sparkle(22, 2, 11, YELLOW) + motifs.sparkle(-22, -16, 8, YELLOW)
 
 
 def _icons():
     drops = "".join(place(water_drop(), x, y, 0.36, 25) for x, y in ((-172, -40), (-140, -18), (-176, 10)))
-    shaped_nail = close_up_finger() + solid(ALMOND.outline, PINK, 9, depth=12) + shine(1.3)
+    shaped_nail = close_up_finger() + solid(ALMOND.outline, PINK, 9, depth=12) + nail_shine(1.3)
     tools = [
         TOOLS["cream-pot"], TOOLS["shower"] + drops, TOOLS["tissue"], place(cutter(24), scale=(1.3, 1), angle=22),
         place(place(TOOLS["filer"], scale=(1.5, 1)), angle=-42),

@@ -1,6 +1,6 @@
 """Little pictures of the activities that have a customer. Each fills 212 x 200 about the origin."""
 
-from kit import face, motifs
+from kit import face, hand, motifs
 from kit.draw import both_sides, fit, flat, glint, glow, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
 from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL,
@@ -81,22 +81,16 @@ def tattoo():
 
 
 def nail_art():
-    # knuckle, tip, polish
-    fingers = (((-46, 14), (-74, -40), VIOLET), ((-28, 2), (-44, -72), TEAL), ((-8, 0), (-10, -86), PINK),
-               ((11, 4), (24, -72), GOLD), ((14, 58), (54, 2), RED))
-    palm = "M-55 14Q-20-16 20 2Q18 30 26 32L24 60Q8 80 6 110H-44C-42 76-58 54-55 14Z"
-    edge = face.skin_line(FAIR)
-    bones = "".join(f"M{x} {y}L{u} {v}" for (x, y), (u, v), _ in fingers)
-    hand = (line(bones, edge, 23.5) + line(palm, edge, 4.5) + line(bones, FAIR, 19) + flat(palm, FAIR)
-            + glow(-16, 40, 30, colour=WHITE, opacity=0.5))
-    for (x, y), (u, v), polish in fingers:
-        nail = solid(symmetric("M0-15C7-11 8 0 7 7Q4 13 0 13"), polish, 1.5) + sparkle(0, -1, 5.5)
-        hand += place(nail, u, v, 1, (u - x) / (y - v) * 52)
+    nails = "".join(
+        finger.at_nail(place(solid(hand.ALMOND_NAIL, polish, 14, depth=14) + hand.nail_shine(1.6), 0, -20, 1.15))
+        for finger, polish in zip(hand.FINGERS, (GOLD, PINK, TEAL, VIOLET, RED)))
+    ring = rod("M278 378Q300 386 324 378", GOLD, 9, 2.5) + place(motifs.gem(SKY), 301, 380, 0.42)
+    manicured = place(hand.left_hand(5) + nails + ring, -340, -400)
     bottle = (solid(symmetric("M0-12L10-12C30-4 30 24 20 32L0 32"), PINK, 2, depth=4)
               + glint("M-16 2Q-20 12-16 20", 3.5) + gold("M-9-12-6-52H6L9-12Z", 2)
               + place(flat(motifs.HEART, WHITE), 2, 12, 0.2))
-    return (hand + rod("M-40-12-22-16", GOLD, 4, 1) + place(motifs.gem(SKY), -31, -15, 0.16)
-            + place(bottle, 74, 50, 0.95, 6) + sparkle(62, -52, 12))
+    return (place(manicured, -22, -8, (0.37, 0.385), -10) + place(bottle, 72, 50, 0.95, 6) + sparkle(62, -48, 12)
+            + sparkle(-86, 12, 8))
 
 
 def photo_studio():
