@@ -13,6 +13,7 @@ from PIL import Image
 PROJECT = Path(__file__).resolve().parents[2]
 BAKED = Path(os.environ["QUINTAVELL_BUILD"]).parent / "assets"
 FILE_NAME = re.compile(r'"([^"\n]+\.(?:png|mp3|plist|json|atlas|ttf|ttc))"')
+WITH_A_GAP = {"HairSalonHair_Color%d_use_.png"}  # the second style's file has a name of its own
 
 
 def names_in_the_code():
@@ -38,7 +39,8 @@ class AssetsTest(unittest.TestCase):
                 matches = [match for match in map(matcher(name).fullmatch, baked) if match]
                 self.assertTrue(matches)
                 numbers = {int(number) for match in matches for number in match.groups()}
-                self.assertTrue(not numbers or max(numbers) - min(numbers) < len(numbers), sorted(numbers))
+                if numbers and name not in WITH_A_GAP:
+                    self.assertEqual(sorted(numbers), list(range(min(numbers), max(numbers) + 1)))
 
     def test_every_picture_decodes_and_no_two_of_a_family_are_the_same(self):
         twins = collections.defaultdict(list)
