@@ -1,24 +1,32 @@
 """The nine haircuts, and the mane that the customer arrives with."""
 
-from kit.draw import both_sides, gradient, line, solid
+from kit.draw import both_sides, flat, gradient, line, masked, solid
 from kit.locks import combing, curls, curly_edge, hair, lock, locks, shaggy_edge, stray
-from kit.palette import RED, TEAL, darker, mix
+from kit.palette import RED, TEAL, WHITE, darker, mix
 from kit.paths import rounded, symmetric
 
 from .features import HAIR, SKIN
 
-CAP = symmetric("M0-204C100-204 162-150 160-50L155 6L139 6C140-30 136-60 122-84C114-100 118-118 104-130Q50-146 0-138")
+SIDEBURN = "L155 0L154 28L138 28L139 0C140-30 136-60 122-84"
+CAP = symmetric(f"M0-204C100-204 162-150 160-50{SIDEBURN}C114-100 118-118 104-130Q50-146 0-138")
 SHADOWED = darker(HAIR, 0.2)
+
+
+def _tapered_off(art):
+    """The sideburns fade out, into a beard or into bare skin."""
+    box = -200, -260, 400, 300
+    fade = gradient(WHITE, "#000", start=(0, -14), end=(0, 24), in_place=True)
+    return masked(art, flat(rounded(*box), fade), box)
 
 
 def _short_sides():
     grain = combing([[(100, -186), (146, -130), (156, -30)], [(90, -140), (128, -96), (143, -10)]], 3, HAIR)
-    return hair(CAP, HAIR, both_sides(grain), depth=4)
+    return _tapered_off(hair(CAP, HAIR, both_sides(grain), depth=4))
 
 
 def _faded_sides():
     clipped_close = gradient(mix(HAIR, SKIN, 0.15), mix(HAIR, SKIN, 0.62), mix(HAIR, SKIN, 0.25))
-    return solid(CAP, HAIR, 2.5, fill=clipped_close, edge=darker(HAIR, 0.2))
+    return _tapered_off(solid(CAP, HAIR, 2.5, fill=clipped_close, edge=darker(HAIR, 0.2)))
 
 
 def _side_parting():
@@ -95,9 +103,8 @@ def _swept_fringe():
 def _pulled_back():
     grain = both_sides(combing([[(150, -50), (140, -150), (30, -216)], [(70, -136), (56, -180), (14, -216)],
                                 [(4, -138), (4, -180), (2, -216)]], 7, HAIR))
-    scalp = symmetric("M0-218C104-218 168-156 161-50L155 6L139 6C140-30 136-60 122-84C114-100 116-118 102-130"
-                      "Q44-146 0-130")
-    return hair(scalp, HAIR, grain) + solid(rounded(-32, -230, 64, 18, 9), RED, depth=3)
+    scalp = symmetric(f"M0-218C104-218 168-156 161-50{SIDEBURN}C114-100 116-118 102-130Q44-146 0-130")
+    return _tapered_off(hair(scalp, HAIR, grain)) + solid(rounded(-32, -230, 64, 18, 9), RED, depth=3)
 
 
 def top_knot():

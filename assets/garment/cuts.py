@@ -70,6 +70,7 @@ class Cut:
     sleeves: list = ()
     neckline: list = ()
     hemline: list = ()
+    nape: str = ""  # the inside of the back, where it shows through the neck
 
     @property
     def unit(self):
@@ -140,14 +141,41 @@ def _palazzo():
                 (dots(7, 8, 9, 10, 11), dots(6, 15, 14, 13, 12), [], [(478, 672)]))
 
 
-def _t_shirt():
-    dots, middle = _dots("kTShirtDots"), [(386, 225), (382, 400), (364, 606)]
-    return Cut([curve_through(dots(*range(1, 20)), corners=(0, 3, 4, 6, 8, 10, 11, 13))],
-               [Panel([(250, 225), *dots(4, 3, 2, 1)], middle, 1.4),
-                Panel([(526, 225), *dots(12, 13, 14)], middle, 1.4)],
-               [Panel([(284, 230), *dots(6, 5)], [(276, 338), *dots(4)], 1.4),
-                Panel([(500, 230), *dots(10, 11)], [(498, 350), *dots(12)], 1.4)],
-               neckline=dots(7, 8, 9), hemline=dots(1, 19, 18, 17, 16, 15, 14))
+def _shirt(left, right, throat, hem):
+    """Each side runs from the neck over the shoulder, the two corners of the cuff and the armpit to the hem."""
+    unit, top = 1.4, left[0][1]
+    outline = [throat, *right, *reversed(hem), *reversed(left)]
+    corners = [*(1 + index for index in (0, 2, 3, 4, len(right) - 1)),
+               *(len(outline) - 1 - index for index in (0, 2, 3, 4, len(left) - 1))]
+    middle = [(throat[0], top), _between(left[-1], right[-1], 0.5)]
+    panels, sleeves = [], []
+    for neck, shoulder, cuff_top, cuff_bottom, armpit, *side in (left, right):
+        panels.append(Panel([(armpit[0], top), armpit, *side], middle, unit))
+        sleeves.append(Panel([(_between(neck, shoulder, 0.62)[0], top + 6), shoulder, cuff_top],
+                             [armpit, cuff_bottom], unit))
+    nape = [left[0], (throat[0], top + 7), right[0], (throat[0], throat[1] + 20)]
+    return Cut([curve_through(outline, corners=corners)], panels, sleeves, neckline=[left[0], throat, right[0]],
+               hemline=[left[-1], *hem, right[-1]], nape=curve_through(nape, corners=(0, 2)))
 
 
-TROUSERS, SHORTS, PALAZZO, T_SHIRT = _trousers(), _shorts(), _palazzo(), _t_shirt()
+def _traced_t_shirt():
+    """Its dots lie unevenly, so the outline passes some of them off centre, though still within the dot."""
+    exact = _dots("kTShirtDots")
+    eased = {1: (5, -5), 2: (-7, 0), 3: (8, 0), 4: (-5, 5), 5: (-7, 0), 6: (3, -1), 10: (-7, 3), 11: (-8, 0),
+             12: (6, -3), 13: (8, 0), 14: (7, -4), 15: (0, -7), 16: (0, 8), 17: (0, 9), 18: (0, 3), 19: (0, -6)}
+
+    def dots(*numbers):
+        return [tuple(map(sum, zip(*exact(n), eased.get(n, (0, 0))))) for n in numbers]
+
+    return _shirt([*dots(7, 6, 5, 4), (253, 376), *dots(3, 2, 1)], [*dots(9, 10, 11, 12), (516, 378), *dots(13, 14)],
+                  (388, 267), dots(19, 18, 17, 16, 15))
+
+
+def _sewn_t_shirt():
+    axis = 385
+    half = [(56, 226), (146, 256), (208, 356), (144, 398), (122, 366), (113, 480), (124, 602)]
+    return _shirt(*([(axis + side * x, y) for x, y in half] for side in (-1, 1)), (axis, 268), [(axis, 612)])
+
+
+TROUSERS, SHORTS, PALAZZO = _trousers(), _shorts(), _palazzo()
+T_SHIRT, SEWN_T_SHIRT = _traced_t_shirt(), _sewn_t_shirt()

@@ -31,7 +31,8 @@ class Design:
         return drawn
 
     def made_up(self, cut):
-        return "".join(self.pieces(cut))
+        nape = solid(cut.nape, darker(self.colour, 0.25), 1.4 + 1.3 * cut.unit) if cut.nape else ""
+        return nape + "".join(self.pieces(cut))
 
     def _piece(self, cut, index):
         outline, unit = cut.pieces[index], cut.unit

@@ -20,15 +20,17 @@ CARD, THUMBNAIL = (312, 540), (188, 280)
 
 @dataclass
 class Finished:
-    """Where the sewn garment lies: the point `mark` of its traced shape comes under the game's `sticker` point."""
+    """The sewn garment: the point `mark` of its shape comes under the game's `sticker` point."""
 
+    shape: cuts.Cut
     at: tuple
     size: tuple
     mark: tuple
     sticker: tuple
     scale: float
 
-    def picture(self, name, art):
+    def picture(self, name, design):
+        art = place(cast_shadow("".join(self.shape.pieces), 6, 0.18), 4) + design.made_up(self.shape)
         art = place(art, -self.mark[0], self.mark[1] - CANVAS_HEIGHT)
         return cut(name, place(art, self.sticker[0], CANVAS_HEIGHT - self.sticker[1], self.scale), self.at, self.size)
 
@@ -38,14 +40,14 @@ class Family:
     stem: str
     finished_stem: str
     colour: str
-    members: list  # (design, cut, finished)
+    members: list  # (design, the cut that is traced, finished)
     on_card: tuple  # the numbers of the designs on the category's card, back to front
 
 
-_TROUSERS = cuts.TROUSERS, Finished((526, 345), (490, 630), (326, 424), (457, 435), 1.2)
-_SHORTS = cuts.SHORTS, Finished((513, 361), (490, 630), (268, 358), (356, 363), 1.12)
-_PALAZZO = cuts.PALAZZO, Finished((581, 364), (400, 620), (321, 372), (473, 388), 1.16)
-_T_SHIRT = cuts.T_SHIRT, Finished((484, 313), (500, 540), (383, 430), (457, 435), 1.14)
+_TROUSERS = cuts.TROUSERS, Finished(cuts.TROUSERS, (526, 345), (490, 630), (326, 424), (457, 435), 1.2)
+_SHORTS = cuts.SHORTS, Finished(cuts.SHORTS, (513, 361), (490, 630), (268, 358), (356, 363), 1.12)
+_PALAZZO = cuts.PALAZZO, Finished(cuts.PALAZZO, (581, 364), (400, 620), (321, 372), (473, 388), 1.16)
+_T_SHIRT = cuts.T_SHIRT, Finished(cuts.SEWN_T_SHIRT, (484, 313), (540, 540), (385, 430), (457, 435), 1.14)
 
 FAMILIES = [
     Family("pent", "FDjeans", TEAL, [(design, *(_SHORTS if number in designs.SHORTS_NUMBERS else _TROUSERS))
@@ -88,16 +90,17 @@ def _board(size, colour):
             + line(inner, lighter(colour, 0.35), 2, dash="7 7"))
 
 
-def _thumbnail(art, shape, colour):
+def _thumbnail(design, shape, colour):
+    art = design.made_up(shape)
     if shape.sleeves or shape is cuts.SHORTS:
-        hung = place(_hanger(96), -3, -76) + place(fit(art, 158, 158), 0, 14)
+        hung = place(_hanger(96), 0, -76) + place(fit(art, 158, 158), 0, 14)
     else:
         hung = fit(art, 150, 232)
     return _board(THUMBNAIL, colour) + place(hung, 0, -3)
 
 
 def _category_card(family):
-    back, front = (design.made_up(shape) for design, shape, _ in (family.members[n - 1] for n in family.on_card))
+    back, front = (design.made_up(sewn.shape) for design, _, sewn in (family.members[n - 1] for n in family.on_card))
     if family.members[0][1].sleeves:
         shown = place(fit(back, 196, 196), -24, -94, angle=-9) + place(fit(front, 232, 232), 10, 106, angle=6)
     else:
@@ -112,9 +115,8 @@ def assets():
         yield piece(f"FD_SelectionS_{index}.png", _category_card(family), CARD)
         for number, (design, shape, finished) in enumerate(family.members, 1):
             art = design.made_up(shape)
-            yield piece(f"FDs_{family.stem}_{number}.png", _thumbnail(art, shape, family.colour), THUMBNAIL)
+            yield piece(f"FDs_{family.stem}_{number}.png", _thumbnail(design, finished.shape, family.colour), THUMBNAIL)
             yield cut(f"FD{family.stem}_line_{number}.png", in_pencil(art), **ON_THE_PAGE)
             yield cut(f"FD{family.stem}_pencil_sketch_{number}.png", _crayoned(art, shape), **ON_THE_PAGE)
             yield cut(f"FDpapper_{family.stem}_{number}.png", _cut_out(art, shape), **ON_THE_PAGE)
-            shadow = place(cast_shadow("".join(shape.pieces), 6, 0.18), 4)
-            yield finished.picture(f"{family.finished_stem}_{number}.png", shadow + art)
+            yield finished.picture(f"{family.finished_stem}_{number}.png", design)

@@ -47,7 +47,7 @@ def _sketch(design, shape):
 def _atelier():
     return (ROOMS["atelier"] + place(ROOMS["window"], 512, 450, 1.1) + glow(512, 330, 330, 300, opacity=0.35)
             + place(_shelf_of_spools(5), 880, 160)
-            + place(_sketch(designs.T_SHIRTS[2], cuts.T_SHIRT), 300, 260, angle=-6)
+            + place(_sketch(designs.T_SHIRTS[2], cuts.SEWN_T_SHIRT), 300, 260, angle=-6)
             + place(_sketch(designs.PALAZZOS[0], cuts.PALAZZO), 728, 250, angle=5)
             + place(props.shelf(190) + place(_pile_of_cloth(3), -28) + place(props.button_jar(), 62, 0, 0.8), 890, 330)
             + place(props.dress_form(*CLOTHS[0], PASTELS[2]), 140, 712, 1.15)
@@ -71,7 +71,8 @@ def _cutting_table():
 
 
 def _sewing_corner():
-    sketches = ((designs.TROUSERS[5], cuts.TROUSERS, 800, 170, -6), (designs.T_SHIRTS[8], cuts.T_SHIRT, 920, 200, 6))
+    sketches = ((designs.TROUSERS[5], cuts.TROUSERS, 800, 170, -6),
+                (designs.T_SHIRTS[8], cuts.SEWN_T_SHIRT, 920, 200, 6))
     return (ROOMS["sewing-corner"] + glow(512, 300, 400, 300, opacity=0.7) + place(ROOMS["window"], 140, 380, 0.8)
             + place(props.bunting(1024, PASTELS * 3, 60), 0, -6)
             + "".join(place(_sketch(design, shape), x, y, angle=angle) for design, shape, x, y, angle in sketches)
@@ -84,7 +85,7 @@ def _clothes_rail():
                    + place(fit(design.made_up(shape), 112, height), x, height / 2 - 300)
                    for x, design, shape, height in ((-66, designs.PALAZZOS[4], cuts.PALAZZO, 200),
                                                     (0, designs.TROUSERS[1], cuts.TROUSERS, 204),
-                                                    (62, designs.T_SHIRTS[7], cuts.T_SHIRT, 104)))
+                                                    (62, designs.T_SHIRTS[7], cuts.SEWN_T_SHIRT, 104)))
     frame = rod("M-124 0V-306Q-124-330-100-330H100Q124-330 124-306V0M-146 0H-102M102 0H146M-124-40H124", "#f8cf72", 7)
     return flat(oval(0, 4, 160, 10), PLUM, 0.1) + frame + hung + place(_pile_of_cloth(2), 40, -46, 0.9)
 

@@ -196,7 +196,7 @@ def collar(colour, pointed=False):
         left, (x, y), right = cut.neckline
         art = ""
         for (neck_x, neck_y), side in ((left, -cut.unit), (right, cut.unit)):
-            points = [(x, y), ((x + neck_x) / 2 + 2 * side, y - 7 * cut.unit), (neck_x, neck_y),
+            points = [(x, y), ((x + neck_x) / 2 + 2 * side, y - 11 * cut.unit), (neck_x, neck_y),
                       (neck_x + 20 * side, neck_y + 7 * cut.unit), (neck_x + 14 * side, y + 12 * cut.unit),
                       (x + 20 * side, y + 24 * cut.unit)]
             art += _patch(cut, curve_through(points, corners=range(6) if pointed else (0, 2)), colour, depth=2)

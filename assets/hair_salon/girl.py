@@ -1,13 +1,12 @@
 """The customer in her cape, in the face's own units, and the way hair is laid over her."""
 
 from baker import cut
-from baker.definitions import define
 from kit import face, motifs
-from kit.draw import both_sides, clipped, flat, glow, line, place, solid, tiles
+from kit.draw import both_sides, clipped, flat, glow, line, masked, place, solid, tiles
 from kit.palette import PINK, VIOLET, WHITE, darker, lighter
 from kit.paths import oval, rounded, symmetric
 
-SKIN, CAPE_COLOUR = "#efb98c", "#9a74e6"
+SKIN, LIPS, CAPE_COLOUR = "#efb98c", "#ee6f88", "#9a74e6"
 EYES, SCALE = (515, 342), 0.85  # where the face's own units lie on the canvas
 
 HEAD = symmetric("M0-194C104-194 156-122 154-14C153 64 138 108 90 150Q44 186 0 186")
@@ -24,9 +23,8 @@ def on_canvas(art):
 def behind_her(art):
     """Hair is one picture in front of the girl, so what hangs behind her has her shape cut out of it."""
     shape = "".join(flat(part, "#000") + line(part, "#000", 2.6) for part in (HEAD, EAR, NECK, COLLAR, CAPE))
-    extent = 'maskUnits="userSpaceOnUse" x="-340" y="-360" width="680" height="920"'
-    stencil = define("mask", extent, flat(rounded(-340, -360, 680, 920), WHITE) + both_sides(shape))
-    return f'<g mask="url(#{stencil})">{art}</g>'
+    box = -340, -360, 680, 920
+    return masked(art, flat(rounded(*box), WHITE) + both_sides(shape), box)
 
 
 def shadow_on_face(d):
@@ -44,6 +42,15 @@ def _cape():
             + solid(symmetric("M0 240L62 232L88 250Q60 286 0 290"), WHITE, 0))
 
 
+def _smile():
+    lips = symmetric("M0-7Q9-13 20-11Q40-10 55-19C48 18 24 36 0 36")
+    opening = symmetric("M0 0Q30 0 52-16C42 12 22 25 0 25")
+    inside = flat("M-56-20H56V-4Q0 26-56-4Z", WHITE) + flat(oval(0, 28, 22, 11), "#f58a9a")
+    dimples = both_sides(line("M51-24Q59-22 61-14", face.skin_line(SKIN), 2.6, 0.8))
+    return (flat(lips, LIPS) + solid(opening, LIPS, 1.8, fill="#8a2a44", inside=inside, edge=darker(LIPS, 0.35))
+            + line("M-10 30Q0 32 10 30", WHITE, 2.4, 0.55) + dimples)
+
+
 def portrait():
     edge = face.skin_line(SKIN)
     neck = solid(NECK, SKIN, 3.2, fill=SKIN, edge=edge,
@@ -54,8 +61,8 @@ def portrait():
     light = glow(-10, -84, 70, 34, WHITE, 0.22) + glow(-1, 36, 6, 28, WHITE, 0.35) + glow(0, 165, 22, 9, WHITE, 0.25)
     return (_cape() + neck + collar + face.ears(SKIN) + both_sides(place(motifs.pearl(), 161, 58, 0.16))
             + face.head(SKIN, HEAD) + light + face.cheeks(opacity=0.5) + freckles + crease
-            + face.eyes("#3f9e5a", SKIN) + face.brows("#5a3020") + place(face.nose(SKIN), 0, -6)
-            + place(face.lips("#ea5f7e"), 0, -8))
+            + face.eyes("#3f9e5a", SKIN) + place(face.brows("#5a3020"), 0, -4) + place(face.nose(SKIN), 0, -8)
+            + place(_smile(), 0, 112))
 
 
 def assets():

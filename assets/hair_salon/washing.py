@@ -4,15 +4,18 @@ import random
 
 from baker import cut
 from kit import motifs
-from kit.draw import both_sides, clipped, flat, glint, line, place, radial, solid
-from kit.locks import along, curly_edge, fan, lock, shaggy_edge, strand, stray
-from kit.palette import GREEN, ROSE, SKY, WHITE, darker, lighter, mix
+from kit.draw import both_sides, clipped, faded, flat, glint, glow, line, place, radial, rod, solid
+from kit.locks import along, curly_edge, fan, lock, strand
+from kit.palette import GREEN, ORANGE, ROSE, SKY, WHITE, WOOD, darker, lighter, mix
 from kit.paths import oval, symmetric
 
 from .girl import behind_her, on_canvas
-from .tresses import NATURAL, edge_of, flipped, fringe, grain, mass, outline, tress
+from .tresses import NATURAL, edge_of, flipped, fringe, outline, tress
 
 DULL, WET, MASK = mix(NATURAL, "#8c7a6a", 0.4), darker(NATURAL, 0.36), "#ffd3e4"
+DUST, MUD = "#cfc2a8", "#86704a"
+SPLASH = ("M-20-6C-26-20-10-22-4-16 2-28 20-22 16-10 30-8 28 8 16 10L15 28Q10 38 5 28L3 16C-8 26-20 18-15 8"
+          "Q-28 4-20-6Z")
 
 CROWN = ([(0, -224), (70, -222), (140, -184), (184, -110), (196, -20), (186, 60), (160, 128)],
          [(0, -158), (26, -132), (70, -108), (112, -80), (140, -30), (148, 44), (160, 128)])
@@ -34,31 +37,46 @@ def _drop(x, y, scale):
     return place(bead, x, y, scale)
 
 
-def tousled():
-    tufts = [[(30, -206), (46, -250), (88, -262)], [(-20, -210), (-50, -252), (-34, -280)],
-             [(-120, -176), (-176, -190), (-204, -170)], [(150, -130), (204, -124), (228, -146)],
-             [(-180, -30), (-220, 10), (-246, 2)], [(190, 50), (222, 104), (250, 106)],
-             [(-196, 150), (-226, 204), (-254, 208)], [(-6, -186), (-34, -130), (-18, -78)]]
-    strays = [[(100, -200), (130, -238), (156, -226), (146, -208)], [(-80, -212), (-112, -246), (-140, -236)],
-              [(196, -40), (230, -44), (236, -16), (222, -14)], [(-190, -90), (-226, -96), (-234, -66)],
-              [(214, 200), (246, 222), (240, 254), (258, 270)], [(-206, 80), (-238, 96), (-232, 126)]]
-    knot = line("M-20 6C-30-24 24-26 20 2S-22 22-10-4 26-10 8 18-24 4-2-12", edge_of(DULL), 2.6)
-    knots = "".join(place(knot, x, y, 1, x) for x, y in ((-168, 220), (172, 170), (160, 320), (-110, -150)))
-    leaf = place(motifs.leaf(mix(GREEN, "#d8c24a", 0.4)), 104, -158, 0.46, 50)
-    return (_long_hair(DULL, gloss=0.15) + "".join(lock(tuft, 26, DULL) for tuft in tufts)
-            + "".join(stray(guide, DULL) for guide in strays) + knots + leaf)
+def _dirt(fall):
+    """What a day out of doors has left in her hair. It stays until the cream covers it."""
+    chance = random.Random(4)
+    dust = ""
+    for x, y, radius in ((-96, -168, 44), (150, -80, 36), (-176, 20, 36), (178, 150, 42), (-160, 250, 48),
+                         (160, 330, 42), (44, -190, 30)):
+        specks = "".join(oval(chance.gauss(x, radius / 2.6), chance.gauss(y, radius / 2), chance.uniform(1.4, 4))
+                         for _ in range(16))
+        dust += glow(x, y, radius * 1.1, radius * 1.5, DUST, 0.8) + flat(specks, darker(DUST, 0.55), 0.7)
+    splash = solid(SPLASH, MUD, 2.4, depth=3) + solid(oval(-27, 20, 4) + oval(30, -18, 3.2), MUD, 1.6)
+    splashes = "".join(place(splash, *at) for at in ((-152, -84, 0.8, 20), (172, 244, 1, -10), (-164, 342, 0.9, 8)))
+    twig = rod("M-34 10Q0 0 36-14M2-2 16 14M-12 4-8-14", WOOD, 5, 2)
+    leaves = "".join(place(motifs.leaf(colour), *at) for colour, *at in (
+        (mix(GREEN, "#d8c24a", 0.4), 102, -152, 0.5, 110), (ORANGE, -170, 150, 0.52, -24), (GREEN, 176, 52, 0.4, 14)))
+    on_hair = "".join(clipped(dust, outline(guides)) for guides in (fall, flipped(fall), CROWN, flipped(CROWN)))
+    return faded(on_hair, 0.8) + splashes + leaves + place(twig, -62, -176, 0.9, -8)
+
+
+def dusty():
+    """Both the hair that she comes with and the hair just cut, so it is dirty but trim."""
+    return _long_hair(DULL, gloss=0.12) + _dirt(FALL)
 
 
 def overgrown():
-    """Wet hair hangs longer, and shows its ragged ends."""
+    """Wet hair hangs longer: into her eyes, and down to ragged ends."""
+    colour = darker(DULL, 0.22)
     ends = ""
-    for index, guide in enumerate(fan([[(194, 290), (198, 400), (214, 500)], [(124, 290), (126, 400), (112, 500)]], 5)):
-        length = (0.86, 1, 0.78, 0.96, 0.84)[index]
+    for index, guide in enumerate(fan([[(192, 290), (202, 400), (232, 500)], [(124, 290), (122, 400), (96, 500)]], 5)):
+        length = (0.86, 1, 0.74, 0.96, 0.82)[index]
         tip_x, tip_y = along(guide, length)
-        ends += (lock([guide[0], along(guide, length / 2), (tip_x, tip_y)], 34, WET)
-                 + line(f"M{tip_x - 9} {tip_y + 10}l9-20 8 19", edge_of(WET), 2.4))
-    over_brow = lock([(4, -180), (-20, -110), (-10, -30)], 24, WET) + lock([(30, -160), (64, -110), (60, -54)], 20, WET)
-    return _long_hair(WET, SOAKED_FALL, count=5) + both_sides(ends) + over_brow
+        ends += (lock([guide[0], along(guide, length / 2), (tip_x, tip_y)], 36, colour)
+                 + line(f"M{tip_x - 9} {tip_y + 10}l9-20 8 19", edge_of(colour), 2.4))
+    straggles = [[(178, -60), (208, 30), (212, 110), (236, 176)], [(190, 130), (216, 230), (220, 300), (246, 356)],
+                 [(150, 90), (118, 190), (100, 260), (76, 310)]]
+    over_brow = [[(-70, -160), (-112, -90), (-116, -10), (-128, 52)], [(80, -150), (116, -80), (124, 0), (118, 66)],
+                 [(-24, -180), (-62, -116), (-66, -34)], [(30, -176), (64, -110), (60, -44)],
+                 [(4, -186), (-12, -110), (6, -50), (-4, 14)]]
+    return (_long_hair(colour, SOAKED_FALL, gloss=0.4, count=5)
+            + both_sides(ends + "".join(lock(guide, 26, colour) for guide in straggles))
+            + "".join(lock(guide, 30, colour) for guide in over_brow) + _dirt(SOAKED_FALL))
 
 
 def creamed():
@@ -82,15 +100,24 @@ def rinsed():
 
 
 def fluffy():
+    """Blown dry: full of air, in waves that flick out at their ends."""
     colour = lighter(NATURAL, 0.1)
-    rim = [(0, -236), (110, -220), (196, -130), (226, 0), (240, 150), (252, 290), (226, 408), (120, 412)]
-    guides = [rim[:-1], [(0, -170), (60, -150), (130, -90), (150, 10), (130, 150), (110, 290), (120, 412)]]
-    cloud = f"M0-236{shaggy_edge(rim, 17, 24)}C100 330 100 240 120 150Q146 70 142-20Q120-130 0-170Z"
-    wisps = [[(8, -190), (-22, -140), (-62, -112)], [(160, 20), (176, 130), (150, 220)],
-             [(190, 130), (196, 240), (226, 310)], [(140, 220), (150, 320), (182, 380)]]
-    return (_long_hair(colour) + both_sides(mass(cloud, colour, grain(guides, colour, (0.5,), 0.35, 6)))
-            + both_sides("".join(lock(wisp, 34, colour) for wisp in wisps[1:]))
-            + fringe((flipped(CROWN), CROWN), colour, gloss=0.35) + lock(wisps[0], 34, colour))
+    waves = [([(96, -216), (196, -150), (230, -40), (232, 60), (262, 150), (254, 250), (282, 330)],
+              [(80, -170), (150, -90), (170, 0), (180, 90), (200, 180), (214, 280), (282, 330)]),
+             ([(150, -60), (206, 40), (212, 140), (236, 240), (232, 340), (226, 400), (258, 432)],
+              [(148, -40), (152, 50), (150, 150), (160, 250), (152, 350), (186, 424), (258, 432)]),
+             ([(150, 20), (172, 110), (164, 200), (186, 290), (180, 380), (146, 432), (96, 440)],
+              [(146, 20), (138, 100), (110, 190), (98, 280), (104, 350), (112, 404), (96, 440)])]
+    crown = ([(0, -230), (60, -250), (146, -212), (196, -126), (204, -30), (200, 50), (236, 112)],
+             [*CROWN[1][:5], (160, 70), (236, 112)])
+    flyaways = [[(96, -222), (146, -240), (186, -226)], [(186, -120), (230, -106), (256, -124)],
+                [(214, 20), (246, 62), (276, 62)], [(236, 180), (264, 226), (286, 230)]]
+    frizz = "".join(lock(guide, 20, colour) for guide in flyaways)
+    fall = "".join(tress(wave, darker(colour, 0.1 - 0.04 * index), (0.25, 0.6), 0.3, 3)
+                   for index, wave in enumerate(waves))
+    return (_long_hair(colour, gloss=0.3) + both_sides(frizz + fall) + both_sides(tress(crown, colour, gloss=0.35))
+            + lock([(8, -196), (-22, -140), (-66, -110)], 32, colour)
+            + lock([(0, -220), (8, -262), (44, -280)], 18, colour))
 
 
 def combed():
@@ -116,7 +143,7 @@ def _water(guide, seed):
                    for x, y in spots)
 
 
-STAGES = {"hair_for_normal": tousled, "Cutting_hair": overgrown, "Tyub_hair1": creamed, "hair_for_shower": rinsed,
+STAGES = {"hair_for_normal": dusty, "Cutting_hair": overgrown, "Tyub_hair1": creamed, "hair_for_shower": rinsed,
           "Dryer_Hair": fluffy, "Comb_hair": combed}
 
 

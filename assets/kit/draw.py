@@ -124,6 +124,12 @@ def clipped(art, d):
     return f'<g clip-path="url(#{define("clipPath", "", flat(d, WHITE))})">{art}</g>'
 
 
+def masked(art, stencil, box):
+    """`art` as far as `stencil` is white, within `box` (left, top, width, height)."""
+    extent = 'maskUnits="userSpaceOnUse" x="{}" y="{}" width="{}" height="{}"'.format(*box)
+    return f'<g mask="url(#{define("mask", extent, stencil)})">{art}</g>'
+
+
 def fit(art, width, height, box=None):
     """`art`, or its part `box` (left, top, width, height), centred on the origin and as large as fits: a thumbnail."""
     left, top, own_width, own_height = box or raster.ink_box(self_contained(art))
