@@ -4,7 +4,7 @@
 namespace game::players {
 namespace {
 
-using Step = HairSalon::Step;
+using Stage = HairSalon::Stage;
 
 constexpr Vec2 kHair{590, 470};
 
@@ -18,8 +18,8 @@ void pressIfStill(HeadlessGame& game, const std::string& icon) {
 
 void playHairSalon(HeadlessGame& game) {
     const auto& salon = HeadlessGame::layer<HairSalon>();
-    const Step step = salon.currentStep();
-    if (step == Step::Painting || (step < Step::PickStyle && salon.isToolInHand())) {
+    const Stage step = salon.currentStep();
+    if (step == Stage::Painting || (step < Stage::PickStyle && salon.isToolInHand())) {
         if (!game.finger()) pressAt(game, kHair);
         const auto isAtWork = [&] { return salon.currentStep() == step; };
         return rubAround(game, kHair, isAtWork, 70);
@@ -29,8 +29,8 @@ void playHairSalon(HeadlessGame& game) {
     if (salon.isLocked()) return idle(game);
     if (tapPicture(game, "Done.png")) return;
     switch (step) {
-        case Step::PickStyle: return pressIfStill(game, "HairSalonStyle2_icon.png");
-        case Step::PickColour: return pressIfStill(game, "HairSalonColor_icon2.png");
+        case Stage::PickStyle: return pressIfStill(game, "HairSalonStyle2_icon.png");
+        case Stage::PickColour: return pressIfStill(game, "HairSalonColor_icon2.png");
         default: return pressIfStill(game, hair_salon::kTools.at(salon.currentTool()).thumbnail);
     }
 }

@@ -28,20 +28,20 @@ void FashionDesign::chooseCategory(Vec2 point) {
     TapSound();
     design.category = garment::kCategories.at(*card);
     sendOff(*categoryLayer);
-    designPages.at(*card).layer->run(sequence(delay(0.5f), backInOut(moveTo(1, {0, 0}))));
+    designLayers.at(*card)->run(sequence(delay(0.5f), backInOut(moveTo(1, {0, 0}))));
     touchLock.holdFor(1.6f);
     mode = Mode::ChooseDesign;
 }
 
 void FashionDesign::chooseDesign(Vec2 point) {
-    const DesignPage& page = designPages.at(static_cast<int>(design.category));
-    const std::optional<int> thumbnail = indexAt(page.thumbnails, point);
+    const int category = static_cast<int>(design.category);
+    const std::optional<int> thumbnail = indexAt(designThumbs.at(category), point);
     if (!thumbnail) return;
     TapSound();
     design.number = *thumbnail + 1;
-    sendOff(*page.layer);
+    sendOff(*designLayers.at(category));
     bgSprite->run(sequence(delay(0.5f), hide()));
-    run(sequence(delay(0.5f), call([this] { bringTools(); })));
+    run(sequence(delay(0.5f), call([this] { ToolCome(Group::Tools); })));
 
     tracer.layOut(design.shape().dots);
     garmentLine->setPicture(design.picture(Stage::Outline));

@@ -83,7 +83,7 @@ void FashionDesign::progress_done() {
     stitchLayer->setVisible(!progressBar->isFull());
     if (!progressBar->isFull()) return progressBar->step();
     unschedule(kStitching);
-    bringTabs();
+    ToolCome(Group::Tabs);
 }
 
 }  // namespace game

@@ -17,8 +17,7 @@ bool isTapped(const Node& node, Vec2 point) { return node.isVisible() && node.co
 
 }  // namespace
 
-void FashionDesign::bringTabs() {
-    audio::play("panel_come.mp3");
+void FashionDesign::slideTabsIn() {
     const bool takesPatterns = design.shape().patternAt.has_value();
     if (takesPatterns) {
         slide(*decorTabs[PatternTab], -kOffstage);
@@ -28,7 +27,6 @@ void FashionDesign::bringTabs() {
     }
     slide(*decorTabs[ColourTab], -kOffstage);
     slide(*decorTabs[StickerTab], -kOffstage);
-    touchLock.releaseAfter(1.1f);
     preloadPicture(kShowroom);
 }
 
@@ -107,7 +105,7 @@ void FashionDesign::tapDecorations(Decorations& decorations, Vec2 point) {
 void FashionDesign::buy(Sprite& badge) {
     audio::play("button_touch.mp3");
     touchLock.set();
-    if (buyItem(badge, *coin_FD_view, *rewardPopup)) touchLock.releaseAfter(0.8f);
+    if (buyItem(badge, *coin_FD_view, *rewardLayer)) touchLock.releaseAfter(0.8f);
 }
 
 void FashionDesign::lay(Decorations& decorations, int number) {
@@ -133,6 +131,7 @@ void FashionDesign::lay(Decorations& decorations, int number) {
 }
 
 void FashionDesign::texture_change(const Decorations& decorations) {
+    if (!garmentHue->isVisible()) return;  // a late reward can free the lock, and so Done, during the flight
     Hand_FD_View->Appriciation();
     audio::play("coloring_selected.mp3");
     decorations.laid->setPicture(format(decorations.picture, decorations.number));
@@ -161,7 +160,9 @@ void FashionDesign::showModel() {
     hideSlots(*dressModel, garment::firstOutfitSlots());
     showSlots(*dressModel, design.outfit(patterns.number, stickers.number));
     dressModel->setPosition({480, 18});
-    celebrateAndOfferNext(*this, *coin_FD_view, {270, 700}, 0.1f);
+    ViewCmplt();
 }
+
+void FashionDesign::ViewCmplt() { celebrateAndOfferNext(*this, *coin_FD_view, {270, 700}, 0.1f); }
 
 }  // namespace game

@@ -11,13 +11,11 @@ constexpr int kRubsNeeded = 245;
 
 }  // namespace
 
-void FashionDesign::bringTools() {
-    audio::play("panel_come.mp3");
+void FashionDesign::layOutTools() {
     tableBg->setVisible(true);
     tablePage->setVisible(true);
     for (Sprite* button : toolButtons) slide(*button, -kOffstage);
     run(sequence(delay(1), call([this] { OneWayHand(Pencil); })));
-    touchLock.releaseAfter(1.1f);
 }
 
 void FashionDesign::OneWayHand(Tool tool) {

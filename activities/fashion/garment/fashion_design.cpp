@@ -51,6 +51,12 @@ void FashionDesign::touchEnded(Vec2 /*point*/) {
 
 void FashionDesign::rewardGranted() { touchLock.releaseAfter(0.5f); }
 
+void FashionDesign::ToolCome(Group group) {
+    audio::play("panel_come.mp3");
+    group == Group::Tools ? layOutTools() : slideTabsIn();
+    touchLock.releaseAfter(1.1f);
+}
+
 void FashionDesign::TapSound() { audio::play("tapbutton.mp3"); }
 
 void FashionDesign::slide(Node& node, float dx, float seconds) {

@@ -37,13 +37,10 @@ public:
     [[nodiscard]] const DotTracer& dotTracer() const { return tracer; }
 
 private:
+    /// The buttons that slide in together.
+    enum class Group { Tools = 1, Tabs };
     enum Tool { Pencil, RedPencil, Scissors, ToolCount };
     enum Tab { ColourTab, PatternTab, StickerTab, TabCount };
-
-    struct DesignPage {
-        Layer* layer = nullptr;
-        std::array<Sprite*, garment::kDesignsPerCategory> thumbnails{};
-    };
 
     /// The patterns or the stickers: what the panel offers, and the one that is on the garment.
     struct Decorations {
@@ -65,6 +62,7 @@ private:
     void touchMoved(Vec2 point, const Touch& touch) override;
     void touchEnded(Vec2 point) override;
     void rewardGranted() override;
+    void ToolCome(Group group);
     static void TapSound();
     static void slide(Node& node, float dx, float seconds = 1);
 
@@ -81,7 +79,7 @@ private:
     void chooseDesign(Vec2 point);
 
     // drawing.cpp
-    void bringTools();
+    void layOutTools();
     void OneWayHand(Tool tool);
     /// Returns whether the tap took it.
     bool takeTool(Tool tool, Vec2 point, Mode inHand);
@@ -104,7 +102,7 @@ private:
     void progress_done();
 
     // decorating.cpp
-    void bringTabs();
+    void slideTabsIn();
     void decorate(Vec2 point);
     void openTab(Tab tab);
     void slidePanelIn(const Decorations& decorations);
@@ -116,6 +114,7 @@ private:
     void texture_change(const Decorations& decorations);
     void valueChangedCallback(float hue);
     void showModel();
+    void ViewCmplt();
 
     Mode mode = Mode::ChooseCategory;
     TouchLock touchLock{*this};
@@ -130,7 +129,8 @@ private:
     Sprite* bgSprite = nullptr;
     Layer* categoryLayer = nullptr;
     std::array<Sprite*, garment::kCategories.size()> categoryCards{};
-    std::array<DesignPage, garment::kCategories.size()> designPages{};
+    std::array<Layer*, garment::kCategories.size()> designLayers{};
+    std::array<std::array<Sprite*, garment::kDesignsPerCategory>, garment::kCategories.size()> designThumbs{};
 
     Sprite* tableBg = nullptr;
     Sprite* tablePage = nullptr;
@@ -151,7 +151,7 @@ private:
     Sprite* doneButton = nullptr;
     Sprite* pageNext = nullptr;
     Sprite* pageBack = nullptr;
-    RewardPopup* rewardPopup = nullptr;
+    RewardPopup* rewardLayer = nullptr;
     Skeleton* dressModel = nullptr;
 };
 

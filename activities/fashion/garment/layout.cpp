@@ -41,8 +41,9 @@ Sprite* addPlate(Node& parent, const Plate& plate) {
 
 std::vector<Sprite*> addThumbnails(Node& parent, const char* pattern, int count) {
     std::vector<Sprite*> thumbnails;
-    for (const std::string& picture : numbered(pattern, 1, count))
+    for (const std::string& picture : numbered(pattern, 1, count)) {
         thumbnails.push_back(addSprite(parent, picture, kParked));
+    }
     return thumbnails;
 }
 
@@ -71,13 +72,12 @@ void FashionDesign::buildPickers() {
         categoryCards.at(index) =
             addSprite(*categoryLayer, format("FD_SelectionS_%d.png", index + 1), kCardPlaces.at(index));
 
-        DesignPage& page = designPages.at(index);
-        page.layer = addLayer(*this, kScreenToTheRight);
+        designLayers.at(index) = addLayer(*this, kScreenToTheRight);
         for (int slot = 0; slot < garment::kDesignsPerCategory; ++slot) {
             const Vec2 place{kDesignColumns.at(slot % kDesignColumns.size()),
                              kDesignRows.at(slot / kDesignColumns.size())};
-            page.thumbnails.at(slot) =
-                addSprite(*page.layer, Design{category, slot + 1}.picture(Design::Stage::Thumbnail), place);
+            designThumbs.at(index).at(slot) =
+                addSprite(*designLayers.at(index), Design{category, slot + 1}.picture(Design::Stage::Thumbnail), place);
         }
     }
 }
@@ -134,7 +134,7 @@ void FashionDesign::buildControls() {
     doneButton->run(pulse());
     pageNext = addSprite(*this, "next_bt.png", {850, 33}, kHidden);
     pageBack = addSprite(*this, "back_bt.png", {850, 535}, kHidden);
-    rewardPopup = RewardPopup::addTo(*this, {.guard = bgSprite, .releaseLock = [this] { touchLock.release(); }});
+    rewardLayer = RewardPopup::addTo(*this, {.guard = bgSprite, .releaseLock = [this] { touchLock.release(); }});
 }
 
 void FashionDesign::buildModel() {

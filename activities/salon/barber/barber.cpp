@@ -50,7 +50,9 @@ void BeardView::ToolCome(int group) {
     audio::play("panel_come.mp3");
     slideGroup(group, moveBy(1, kSlide));
     run(sequence(delay(1), call([this, group] { OneWayHand(kFirstHintOfGroup.at(group - 1)); })));
-    Touch_Lock.releaseAfter(1.1f);
+    after(1.1f, [this] {
+        if (Step != Stage::PickCream) Touch_Lock.release();  // a tray that was called early holds the lock itself
+    });
 }
 
 void BeardView::ToolOut(int group) {

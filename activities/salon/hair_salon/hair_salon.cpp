@@ -25,26 +25,26 @@ HairSalon::HairSalon()
 
 void HairSalon::touchBegan(Vec2 point) {
     if (Touch_Lock.isSet()) return;
-    if (step < Step::PickStyle && !isToolInHand()) {
+    if (Step < Stage::PickStyle && !isToolInHand()) {
         takeTool(point);
-    } else if (step == Step::PickStyle) {
+    } else if (Step == Stage::PickStyle) {
         pickStyle(point);
-    } else if (step == Step::PickColour) {
+    } else if (Step == Stage::PickColour) {
         pickColour(point);
     }
     if (Final_Done->isVisible() && Final_Done->contains(point)) ViewCmplt();
 }
 
 void HairSalon::touchMoved(Vec2 point, const Touch& touch) {
-    if (step == Step::Painting) return dragBrush(point, touch);
-    if (step < Step::PickStyle && isToolInHand()) dragTool(point);
+    if (Step == Stage::Painting) return dragBrush(point, touch);
+    if (Step < Stage::PickStyle && isToolInHand()) dragTool(point);
 }
 
 void HairSalon::touchEnded(Vec2 /*point*/) {
-    if (step == Step::Painting) {
+    if (Step == Stage::Painting) {
         audio::play("return_tool.mp3");
         putBackBrush();
-    } else if (step < Step::PickStyle && isToolInHand()) {
+    } else if (Step < Stage::PickStyle && isToolInHand()) {
         putBackTool();
     }
 }
@@ -72,8 +72,7 @@ void HairSalon::slideButtons(Group group, float direction) {
         for (Sprite* button : Style_Btn) button->run(slideBy(kStyleSlide * direction));
     } else {
         for (int tool = Tool::Spray; tool <= Tool::Comb; ++tool) {
-            if (Group{tool / kToolsPerGroup + 1} == group)
-                stations.at(tool).button->run(slideBy(kToolSlide * direction));
+            if (Group{tool / kToolsPerGroup + 1} == group) Tool_Btn.at(tool)->run(slideBy(kToolSlide * direction));
         }
     }
 }

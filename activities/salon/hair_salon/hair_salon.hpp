@@ -15,7 +15,7 @@ namespace game {
 class HairSalon final : public RewardedActivity {
 public:
     /// Each tool has two steps, in the order of the tools: it waits to be taken, and it works.
-    enum class Step {
+    enum class Stage {
         TakeSpray,
         Spraying,
         TakeScissors,
@@ -38,11 +38,11 @@ public:
     [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<HairSalon>("HairSalon"); }
     HairSalon();
 
-    [[nodiscard]] Step currentStep() const { return step; }
+    [[nodiscard]] Stage currentStep() const { return Step; }
     [[nodiscard]] bool isLocked() const { return Touch_Lock.isSet(); }
     /// These two have a meaning before the style picker only.
-    [[nodiscard]] hair_salon::Tool currentTool() const { return hair_salon::Tool{static_cast<int>(step) / 2}; }
-    [[nodiscard]] bool isToolInHand() const { return static_cast<int>(step) % 2 == 1; }
+    [[nodiscard]] hair_salon::Tool currentTool() const { return hair_salon::Tool{static_cast<int>(Step) / 2}; }
+    [[nodiscard]] bool isToolInHand() const { return static_cast<int>(Step) % 2 == 1; }
 
 private:
     using Tool = hair_salon::Tool;
@@ -50,7 +50,6 @@ private:
     enum class Group { FirstTools = 1, WashingTools, Comb, Styles, Colours };
 
     struct Station {
-        Sprite* button = nullptr;
         DraggedTool tool;
         Particles* effect = nullptr;
         /// The tool works while its probe is on this picture.
@@ -108,7 +107,7 @@ private:
     void putBackBrush();
     void ViewCmplt();
 
-    Step step = Step::TakeSpray;
+    Stage Step = Stage::TakeSpray;
     TouchLock Touch_Lock{*this};
     /// Moves of the scissors or the brush. It outlasts putting either back.
     int Progress = 0;
@@ -129,6 +128,7 @@ private:
     Sprite* Hair_Dry = nullptr;
     Sprite* Hair_Comb = nullptr;
     std::array<Sprite*, 2> Water_Drop{};
+    std::array<Sprite*, hair_salon::kTools.size()> Tool_Btn{};
     std::array<Station, hair_salon::kTools.size()> stations{};
 
     Sprite* Style_Hair = nullptr;

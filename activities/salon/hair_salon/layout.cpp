@@ -60,8 +60,8 @@ void HairSalon::buildTools() {
     const std::array targets{Hair_Normal, Hair_Normal, Hair_Cream, Shampoo_Foam, Hair_Shower, Hair_Shower, Hair_Comb};
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         Station& added = stations.at(index);
-        added.button = addSprite(*this, kButton, {kToolColumn, kTools.at(index).buttonY});
-        added.tool.icon = addSprite(*added.button, kTools.at(index).thumbnail, kThumbnailOnButton);
+        Tool_Btn.at(index) = addSprite(*this, kButton, {kToolColumn, kTools.at(index).buttonY});
+        added.tool.icon = addSprite(*Tool_Btn.at(index), kTools.at(index).thumbnail, kThumbnailOnButton);
         added.target = targets.at(index);
     }
     // After the buttons, so that a tool passes over all of them.

@@ -31,7 +31,7 @@ void HairSalon::pickStyle(Vec2 point) {
     ToolOut(Group::Styles);
     after(1, [this] { ToolCome(Group::Colours); });
     Touch_Lock.set();
-    step = Step::PickColour;
+    Step = Stage::PickColour;
 }
 
 void HairSalon::wearStyle(int style) {
@@ -69,7 +69,7 @@ void HairSalon::takeBrush(int colour) {
     Paint_Hair->setPicture(dyedHair(Style_No, colour));
     Loop_Id = audio::loopPaused("JQ_color_paint.mp3");
     Touch_Lock.set();
-    step = Step::Painting;
+    Step = Stage::Painting;
 }
 
 void HairSalon::dragBrush(Vec2 point, const Touch& touch) {
@@ -91,7 +91,7 @@ void HairSalon::putBackBrush() {
     audio::stop(Loop_Id);
     Brush_Tool.sendHome();
     Touch_Lock.releaseAfter(kLockAfterTool);
-    step = Step::PickColour;
+    Step = Stage::PickColour;
 }
 
 void HairSalon::ViewCmplt() {

@@ -29,19 +29,20 @@ bool thin(Sprite& layer) {
 
 }  // namespace
 
-void HairSalon::advance(int steps) { step = Step{static_cast<int>(step) + steps}; }
+void HairSalon::advance(int steps) { Step = Stage{static_cast<int>(Step) + steps}; }
 
 void HairSalon::OneWayHand(Tool tool) {
     // The spray can be taken before its hint is due, and nothing would hide that hint.
     if (tool != currentTool() || isToolInHand()) return;
-    Hand_HairSalon_View->OneWayMove(station().button->position(), station().target->position(), 0, 0.5f, 1, -1);
+    Hand_HairSalon_View->OneWayMove(Tool_Btn.at(tool)->position(), station().target->position(), 0, 0.5f, 1, -1);
 }
 
 void HairSalon::takeTool(Vec2 point) {
-    if (!station().button->contains(point)) return;
+    const Sprite& button = *Tool_Btn.at(currentTool());
+    if (!button.contains(point)) return;
     Hand_HairSalon_View->HideHand();
     TapSound();
-    station().tool.take(station().button->position());
+    station().tool.take(button.position());
     if (const char* sound = kTools.at(currentTool()).sound) Loop_Id = audio::loopPaused(sound);
     if (currentTool() == Tool::Dryer) runTool();
     Touch_Lock.set();

@@ -242,6 +242,17 @@ TEST_F(GarmentTest, APanelThatIsStillSlidingInDoesNotFollowIntoTheShow) {
     for (const char* picture : {"FDpanel.png", "FDstiker_thume_1.png", "next_bt.png"}) EXPECT_FALSE(shows(picture));
 }
 
+TEST_F(GarmentTest, AStickerThatIsStillFlyingDoesNotLandInTheShow) {
+    playTo(Mode::Finishing);
+    for (const Vec2 tab : {kColourTab, kPatternTab, kStickerTab}) tapAndWait(tab);
+    game.grantReward();
+    tapPicture(game, "FDstiker_thume_2.png");
+    game.wait(0.55);
+    tapAndWait("Done.png");
+    ASSERT_TRUE(shows("FDFashion_Des_bg.png"));
+    EXPECT_FALSE(shows("FDstiker_2.png"));
+}
+
 TEST_F(GarmentTest, TheSliderRecoloursTheGarmentForLaterVisitsTooButNotTheModel) {
     playTo(Mode::Finishing);
     tapAndWait(kColourTab);

@@ -163,6 +163,14 @@ TEST_F(Barber, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
     EXPECT_EQ(hand().opacity(), 0);
 }
 
+TEST_F(Barber, TheCreamCannotBeSnatchedFromATrayThatIsStillComing) {
+    game.wait(1.2);
+    tapOn(game, scene().awaited());
+    while (centerOf(scene().awaited()).x > 1000) game.wait(0.01);
+    pressAt(game, centerOf(scene().awaited()));
+    EXPECT_EQ(scene().step(), Stage::PickCream);
+}
+
 TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
     const auto turnPage = [this](Vec2 button) {
         tapAt(game, button);

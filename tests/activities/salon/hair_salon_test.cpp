@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 using namespace players;
-using Step = HairSalon::Step;
+using Stage = HairSalon::Stage;
 
 constexpr Vec2 kTopButton{82, 518};
 constexpr Vec2 kMiddleButton{82, 336};
@@ -26,7 +26,7 @@ protected:
     static bool isHinting() { return findOne<Hand_Indication>().hand().isRunningActions(); }
     static bool isPainted() { return !findOne<ClipNode>().stencil().isEmpty(); }
 
-    void playTo(Step step) {
+    void playTo(Stage step) {
         game.wait(1.2);
         playUntil([step] { return salon().currentStep() == step && !salon().isLocked(); });
     }
@@ -40,7 +40,7 @@ protected:
     /// Takes what lies at `button`, and counts the moves until it has done its work.
     int movesToFinish(Vec2 button) {
         pressAt(game, button);
-        const Step working = salon().currentStep();
+        const Stage working = salon().currentStep();
         int moves = 0;
         for (; salon().currentStep() == working && moves < 300; ++moves) rub(1);
         letGo();
@@ -50,19 +50,19 @@ protected:
 
 TEST_F(HairSalonTest, EachToolTakesItsMovesAndLeavesItsMarkOnTheHair) {
     struct Work {
-        Step step;
+        Stage step;
         Vec2 button;
         int moves;
         const char* comes;
         const char* goes;
     };
     const std::vector<Work> course{
-        {Step::TakeSpray, kTopButton, 245, "HairSalonCutting_hair.png", "HairSalonhair_for_normal.png"},
-        {Step::TakeScissors, kMiddleButton, 95, "HairSalonhair_for_normal.png", "HairSalonCutting_hair.png"},
-        {Step::TakeTube, kBottomButton, 245, "HairSalonTyub_hair1.png", "HairSalonwater_use2.png"},
-        {Step::TakeShower, kMiddleButton, 245, "HairSalonhair_for_shower.png", "HairSalonliquid_shampoo.png"},
-        {Step::TakeDryer, kBottomButton, 245, "HairSalonDryer_Hair.png", "HairSalonhair_for_shower.png"},
-        {Step::TakeComb, kMiddleButton, 245, "HairSalonComb_hair.png", "HairSalonDryer_Hair.png"},
+        {Stage::TakeSpray, kTopButton, 245, "HairSalonCutting_hair.png", "HairSalonhair_for_normal.png"},
+        {Stage::TakeScissors, kMiddleButton, 95, "HairSalonhair_for_normal.png", "HairSalonCutting_hair.png"},
+        {Stage::TakeTube, kBottomButton, 245, "HairSalonTyub_hair1.png", "HairSalonwater_use2.png"},
+        {Stage::TakeShower, kMiddleButton, 245, "HairSalonhair_for_shower.png", "HairSalonliquid_shampoo.png"},
+        {Stage::TakeDryer, kBottomButton, 245, "HairSalonDryer_Hair.png", "HairSalonhair_for_shower.png"},
+        {Stage::TakeComb, kMiddleButton, 245, "HairSalonComb_hair.png", "HairSalonDryer_Hair.png"},
     };
     for (const Work& work : course) {
         SCOPED_TRACE(work.comes);
@@ -92,9 +92,9 @@ TEST_F(HairSalonTest, TheGirlBlinksBrieflyAgainAndAgain) {
 }
 
 TEST_F(HairSalonTest, AToolWorksOnlyInItsTurnAndOnTheHairAndGoesOnWhereItStopped) {
-    playTo(Step::TakeScissors);
+    playTo(Stage::TakeScissors);
     tapAt(game, kBottomButton);
-    EXPECT_EQ(salon().currentStep(), Step::TakeScissors);
+    EXPECT_EQ(salon().currentStep(), Stage::TakeScissors);
 
     pressAt(game, kMiddleButton);
     rub(100, kOffTheHair);
@@ -114,7 +114,7 @@ TEST_F(HairSalonTest, TheSprayTakenBeforeItsHintLeavesNoHintBehindAndNoOpenLock)
     game.wait(0.6);
     pressAt(game, kTopButton);
     game.wait(1);
-    EXPECT_EQ(salon().currentStep(), Step::Spraying);
+    EXPECT_EQ(salon().currentStep(), Stage::Spraying);
     EXPECT_FALSE(isHinting());
 
     rub(245);
@@ -123,7 +123,7 @@ TEST_F(HairSalonTest, TheSprayTakenBeforeItsHintLeavesNoHintBehindAndNoOpenLock)
 }
 
 TEST_F(HairSalonTest, TheShampooPumpsByItselfTheShowerStaysLowAndTheDryerBlowsAtOnce) {
-    playTo(Step::TakeShampoo);
+    playTo(Stage::TakeShampoo);
     pressAt(game, kTopButton);
     game.takeSounds();
     game.move({590, 540});
@@ -137,16 +137,16 @@ TEST_F(HairSalonTest, TheShampooPumpsByItselfTheShowerStaysLowAndTheDryerBlowsAt
     game.move({600, 700});
     EXPECT_EQ(spriteOf("HairSalonshower_use.png").position(), Vec2(600, 483));
 
-    playTo(Step::TakeDryer);
+    playTo(Stage::TakeDryer);
     pressAt(game, kBottomButton);
     EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre("dryer.mp3"));
 }
 
 TEST_F(HairSalonTest, ABoughtColourIsPaintedInRegisterOnTheLastStylePicked) {
-    playTo(Step::PickStyle);
+    playTo(Stage::PickStyle);
     for (const float x : {161.f, 870.f, 691.f, 338.f, 518.f}) tapAt(game, {x, 82});
     EXPECT_EQ(spriteOf("HairSalonHair_Color3_use_.png").position(), Vec2(517, 384));
-    playTo(Step::PickColour);
+    playTo(Stage::PickColour);
 
     tapAt(game, kFifthColour - Vec2{0, 30});
     EXPECT_FALSE(salon().isLocked()) << "only the badge of a locked colour answers";
@@ -168,7 +168,7 @@ TEST_F(HairSalonTest, ABoughtColourIsPaintedInRegisterOnTheLastStylePicked) {
 }
 
 TEST_F(HairSalonTest, AVideoWithoutARewardLeavesTheSalonPlayable) {
-    playTo(Step::PickColour);
+    playTo(Stage::PickColour);
     game.setCoins(99);
     game.setRewardsGranted(false);
     tapAt(game, kFifthColour);
@@ -177,15 +177,15 @@ TEST_F(HairSalonTest, AVideoWithoutARewardLeavesTheSalonPlayable) {
 
     EXPECT_EQ(Total_Coin, 99);
     pressAt(game, kFirstColour);
-    EXPECT_EQ(salon().currentStep(), Step::Painting);
+    EXPECT_EQ(salon().currentStep(), Stage::Painting);
 }
 
 TEST_F(HairSalonTest, NoColourCanBeCaughtAfterTheFinalDone) {
-    playTo(Step::PickColour);
+    playTo(Stage::PickColour);
     movesToFinish(kFirstColour);
     tapAt(game, kFinalDone);
     pressAt(game, {5, kFirstColour.y});
-    EXPECT_EQ(salon().currentStep(), Step::PickColour);
+    EXPECT_EQ(salon().currentStep(), Stage::PickColour);
 
     game.wait(2);
     EXPECT_EQ(HeadlessGame::storedCoins(), 600);
