@@ -14,6 +14,7 @@ from .emblems import PATTERNS, STICKERS, die_cut
 from .trims import THREAD
 
 ICON, THUMBNAIL, ON_GARMENT = (74, 74), (76, 76), (80, 80)
+FREE_STICKERS = 3
 
 
 def pencil(colour, lead, eraser):
@@ -46,6 +47,12 @@ def _palette():
 def _sticker_heap():
     return (place(STICKERS[1], 18, -18, 0.6, 14) + place(motifs.flower(TEAL), 22, 22, 0.46)
             + place(die_cut(STICKERS[0]), -16, 8, 0.62, -14))
+
+
+def _sticker_tile(sticker, priced):
+    """A priced one stands high, clear of its badge."""
+    art = die_cut(sticker)
+    return tile(76, 76) + (place(fit(art, 62, 48), 0, -12) if priced else place(art, scale=0.55))
 
 
 def _denim_swatch(pattern):
@@ -90,7 +97,7 @@ def assets():
     yield piece("FDcolor_progressbar_button.png", _knob(), (58, 58))
     for number, sticker in enumerate(STICKERS, 1):
         yield piece(f"FDstiker_{number}.png", place(die_cut(sticker), scale=0.66), ON_GARMENT)
-        yield piece(f"FDstiker_thume_{number}.png", tile(76, 76) + place(die_cut(sticker), scale=0.55), THUMBNAIL)
+        yield piece(f"FDstiker_thume_{number}.png", _sticker_tile(sticker, number > FREE_STICKERS), THUMBNAIL)
     for number, pattern in enumerate(PATTERNS, 1):
         yield piece(f"FDscratch_{number}.png", place(pattern, scale=0.74), ON_GARMENT)
         yield piece(f"FDscratch_thume_{number}.png", _denim_swatch(pattern), THUMBNAIL)
