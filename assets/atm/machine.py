@@ -28,6 +28,18 @@ def _palm():
     return stems + BANK["planter"]
 
 
+def _hall():
+    columns = both_sides(place(BANK["column"], AXIS - 238), AXIS)
+    curtains = place(both_sides(BANK["curtain"]) + BANK["valance"], 890)
+    savings = BANK["safe"] + place(BANK["sack"], -16, -146) + place(BANK["sack"], 34, -146, 0.62, 6)
+    return ("".join(BANK[part] for part in ("hall", "cornice", "alcove", "carpet", "window")) + curtains + columns
+            + place(BANK["clock"], -20) + place(_palm(), 196, 696, 0.92) + place(savings, 84, 728))
+
+
+def _table():
+    return BANK["table"] + both_sides(place(BANK["tassel"], 734, 705, angle=8), 864)
+
+
 def _cabinet():
     body = solid(symmetric("M0 104L170 104Q214 104 214 150L214 690Q214 712 192 712L0 712"), CASE, 3.5, depth=14)
     plinth = solid(rounded(-226, 694, 452, 34, 14), BLUE, depth=6)
@@ -86,10 +98,9 @@ def _countdown(digit, colour):
 
 
 def assets():
-    hall = "".join(BANK[part] for part in ("hall", "window", "clock")) + place(_palm(), 180, 700)
     machine = (place(_cabinet() + _dispenser(), AXIS) + place(_screen(), *SCREEN_CENTRE) + _keypad()
                + place(_card_reader(), *SLOT))
-    yield backdrop("BG_ATM.png", hall + machine + BANK["table"])
+    yield backdrop("BG_ATM.png", _hall() + machine + _table())
     yield cut("Button_ATM.png", place(_button(), *BUTTON), (610, 336), (76, 72))
     for name, face in COUNTDOWN.items():
         yield cut(f"{name}.png", place(_countdown(*face), *SCREEN_CENTRE), (446, 511), (224, 164))
