@@ -2,24 +2,22 @@
 
 from collections import namedtuple
 
-from baker import cut
+from baker import cut, piece
 from kit import face, motifs
 from kit.draw import both_sides, clipped, flat, glint, line, place, rod, solid, tiles
 from kit.palette import (BLUE, CREAM, DEEP, FAIR, GREEN, INK, ORANGE, PEACH, PINK, RED, TAN, TEAL, VIOLET,
                          WHITE, YELLOW, darker, lighter)
-from kit.paths import oval, polar, rounded, symmetric, tapered
+from kit.paths import oval, polar, rounded, symmetric
+
+from .arms import LINE, SHOULDER, arm_on_hip, bare_arm, holding, open_hand, puffed_sleeve, short_sleeve, sleeved_arm
 
 SCALE, EYE_LEVEL = 0.47, 246  # on the canvas
 HEAD = symmetric("M0-194C108-194 158-120 157-10C160 90 104 166 0 168")
-TORSO = symmetric("M0 196L48 192C84 204 122 212 134 262L128 620L0 620")
-LINE = 5.5
+TORSO = symmetric("M0 196L48 190C70 202 100 204 114 226C130 262 112 330 114 400L128 620L0 620")
+EYE_BAND = rounded(-146, -48, 292, 104, 30)
 
-# The layers, from the back: `behind`, `body`, the face, `hair`.
-Child = namedtuple("Child", "skin iris brow long_lashes mouth behind body hair")
-
-
-def flesh(d, skin):
-    return solid(d, skin, LINE, fill=skin, depth=7, edge=face.skin_line(skin))
+# The layers, from the back: the raised `arm`, `behind`, `body`, the face, `hair`. `lean` is in degrees.
+Child = namedtuple("Child", "skin iris brow long_lashes mouth arm behind body hair lean")
 
 
 def neck(skin, neckline="Q0 262-50 196"):
@@ -27,32 +25,8 @@ def neck(skin, neckline="Q0 262-50 196"):
                  edge=face.skin_line(skin))
 
 
-def open_hand(skin):
-    """From the wrist upward."""
-    return flesh("M-22 8C-36-10-40-30-42-44L-56-84C-60-102-40-106-35-90L-25-62-30-110C-30-128-8-128-7-110L-3-68 4-112"
-                 "C8-128 28-124 26-106L19-60 25-40 44-58C58-68 70-52 58-40 44-22 38-4 22 8Z", skin)
-
-
-def fist(skin):
-    fingers = line("M2-52H32M4-36H35M4-20H32", face.skin_line(skin), 4)
-    return (flesh("M-22 8C-40-14-40-50-24-64-4-76 28-72 33-56 40-36 38-10 22 8Z", skin) + fingers
-            + flesh("M-30-36C-32-66-6-84 8-72 14-62-4-54-8-36", skin))
-
-
-def raised_arm(skin, sleeve, hand, long=False):
-    """On the left of the picture, bent up from the elbow."""
-    arm = tapered([(-104, 250), (-170, 312), (-216, 312), (-240, 250), (-250, 186)], [66, 62, 62, 54, 46])
-    wrist = place(hand, -250, 186, angle=-10)
-    if long:
-        return wrist + solid(arm, sleeve, LINE, depth=9) + rod("M-272 194-228 186", lighter(sleeve), 16, 4)
-    return flesh(arm, skin) + wrist + solid("M-92 206C-136 212-166 244-190 276Q-176 318-138 330L-100 296Z", sleeve,
-                                            LINE, depth=8)
-
-
-def hanging_arm(skin, sleeve, long=False):
-    arm = tapered([(118, 250), (156, 350), (166, 460), (160, 560)], [66, 62, 56, 48])
-    short = solid("M92 206C140 212 166 256 180 310Q152 336 114 330Z", sleeve, LINE, depth=8)
-    return solid(arm, sleeve, LINE, depth=9) if long else flesh(arm, skin) + short
+def shoulders(skin, sleeve):
+    return arm_on_hip(skin, face.skin_line(skin)) + both_sides(sleeve)
 
 
 def small_smile(skin):
@@ -69,7 +43,7 @@ def curls(x, y, radius, count):
 def boy_in_cap():
     skin, hair = PEACH, "#7a4222"
     stripes = flat(rounded(-150, 190, 300, 440), tiles(flat(rounded(0, 0, 10, 24), BLUE), 10, 54))
-    body = (hanging_arm(skin, BLUE) + raised_arm(skin, BLUE, open_hand(skin))
+    body = (shoulders(skin, short_sleeve(BLUE, RED))
             + solid(TORSO, BLUE, LINE, fill=WHITE, inside=stripes, depth=12) + neck(skin)
             + rod("M-52 196Q0 264 52 196", RED, 12, 4))
     fringe = solid("M-156 14C-180-40-176-100-150-130H150C176-100 180-40 156 14Q142-20 136-66 116-70 100-92 84-72 50-70"
@@ -81,7 +55,8 @@ def boy_in_cap():
            + solid("M-168-106C-100-164 60-166 166-112 120-96 40-122-40-112S-190-70-214-84Q-200-98-168-106Z", YELLOW,
                    LINE, depth=6)
            + place(motifs.star(WHITE), 0, -196, 0.66))
-    return Child(skin, "#3f8fd8", hair, False, face.grin(skin), "", body, fringe + cap)
+    return Child(skin, "#3f8fd8", hair, False, face.grin(skin), bare_arm(skin, open_hand(skin)), "", body,
+                 fringe + cap, 4)
 
 
 def girl_with_balloon():
@@ -90,15 +65,16 @@ def girl_with_balloon():
     puff = solid(curls(146, -176, 76, 11), hair, LINE, fill=lighter(hair, 0.08), inside=coils, depth=9)
     dots = flat(TORSO, tiles(flat(oval(14, 14, 7) + oval(42, 42, 7), WHITE), 56, 56))
     collar = both_sides(solid("M0 230Q34 220 50 190 84 196 88 216C76 268 14 276 0 230Z", WHITE, LINE, edge="#d9a23a"))
-    balloon = (line("M-254 150Q-274 40-286-70", WHITE, 4) + solid("M-298-58-286-80-272-60Z", PINK, 4)
-               + place(motifs.heart(PINK), -290, -146, 1.55, -8))
-    body = (balloon + hanging_arm(skin, YELLOW) + raised_arm(skin, YELLOW, fist(skin))
-            + solid(TORSO, YELLOW, LINE, inside=dots, depth=12) + neck(skin) + collar)
+    balloon = (line("M-4 30Q10 10 0-10V-70Q-6-170 4-266", WHITE, 4) + solid("M-9-254 4-276 17-254Z", PINK, 4)
+               + place(motifs.heart(PINK), 6, -344, 1.55, 4))
+    body = (shoulders(skin, puffed_sleeve(YELLOW, WHITE)) + solid(TORSO, YELLOW, LINE, inside=dots, depth=12)
+            + neck(skin) + collar)
     top = solid(symmetric("M0-208C116-208 176-130 158 0C146-40 140-84 100-108C60-124 20-122 0-142"), hair, LINE,
                 fill=lighter(hair, 0.08), depth=7)
     shine = both_sides(line("M30-170Q80-166 116-132M0-204V-146", lighter(hair, 0.25), 5))
     bows = both_sides(place(motifs.bow(TEAL), 112, -160, 0.9, 38) + motifs.gold(oval(160, 72, 10)))
-    return Child(skin, "#a5642c", INK, True, face.grin(skin), both_sides(puff), body, top + shine + bows)
+    return Child(skin, "#a5642c", INK, True, face.grin(skin), bare_arm(skin, holding(skin, balloon)),
+                 both_sides(puff), body, top + shine + bows, -3)
 
 
 def glasses():
@@ -118,10 +94,10 @@ def girl_with_braids():
            + solid("M-80 290H80L90 400H128V620H-128V400H-90Z", TEAL, LINE, depth=9)
            + both_sides(motifs.gold(oval(58, 308, 11))) + place(motifs.flower(WHITE), 0, 346, 0.6))
     sleeve = lighter(VIOLET, 0.4)
-    pinwheel = rod("M-246 190-276 0", CREAM, 8, 3) + place("".join(
+    pinwheel = rod("M0 6V-210", CREAM, 8, 3) + place("".join(
         place(solid("M0 0 0-84C40-76 52-30 0 0Z", colour, 4, depth=5), angle=72 * n)
-        for n, colour in enumerate((PINK, YELLOW, TEAL, VIOLET, GREEN))) + motifs.gold(oval(0, 0, 11)), -278, -10)
-    body = (pinwheel + hanging_arm(skin, sleeve) + raised_arm(skin, sleeve, fist(skin))
+        for n, colour in enumerate((PINK, YELLOW, TEAL, VIOLET, GREEN))) + motifs.gold(oval(0, 0, 11)), 0, -220)
+    body = (shoulders(skin, puffed_sleeve(sleeve, WHITE))
             + solid(TORSO, sleeve, LINE, depth=12) + neck(skin) + bib + both_sides(braid))
     behind = solid(symmetric("M0-214C130-214 196-120 182 20Q176 90 140 120L0 120"), darker(hair, 0.12), LINE)
     locks = line("M-20-196Q-70-160-84-104M14-196Q10-150-6-110M50-190Q84-150 84-108", darker(hair), 4)
@@ -129,7 +105,8 @@ def girl_with_braids():
                    "Q-104-82-132-92-140-30-164 10C-186-124-124-214 0-214Z", hair, LINE, inside=locks, depth=8)
     freckles = both_sides(flat(oval(74, 58, 3.5) + oval(96, 66, 3.5) + oval(112, 54, 3.5) + oval(80, 78, 3), "#cf7f4e"))
     crown = fringe + glint("M-116-140Q-92-180-50-190", 9, 0.45) + place(motifs.flower(WHITE), 116, -140, 0.8)
-    return Child(skin, GREEN, darker(hair), True, small_smile(skin), behind, body, freckles + crown)
+    return Child(skin, GREEN, darker(hair), True, small_smile(skin), bare_arm(skin, holding(skin, pinwheel)), behind,
+                 body, freckles + crown, 3)
 
 
 def boy_in_dragon_hood():
@@ -138,8 +115,8 @@ def boy_in_dragon_hood():
                      for angle in (-34, 0, 34))
     hood = (spikes + solid(symmetric("M0-240C130-240 204-140 202 0C200 130 120 216 0 222"), fleece, LINE, depth=14)
             + flat(oval(0, 10, 178, 184), darker(fleece, 0.45)))
-    coin = place(motifs.coin(), -262, 92, 0.95)
-    body = (coin + hanging_arm(skin, fleece, long=True) + raised_arm(skin, fleece, fist(skin), long=True)
+    coin = place(motifs.coin(), 2, -112, 0.95)
+    body = (arm_on_hip(fleece)
             + solid(TORSO, fleece, LINE, inside=solid(oval(0, 420, 84, 140), "#fff0a8", 4), depth=12) + hood
             + both_sides(rod("M36 214Q46 250 38 286", WHITE, 7, 3) + solid(oval(38, 292, 10), ORANGE, 4)))
     fringe = solid("M-156-10C-176-120-100-190 0-190S176-120 156-10Q140-50 128-90 104-92 84-112 60-84 20-82 30-96 28-110"
@@ -150,7 +127,8 @@ def boy_in_dragon_hood():
     dragon_eye = (solid(oval(72, -202, 27), WHITE, LINE, fill=WHITE, edge=darker(fleece, 0.4))
                   + flat(oval(68, -200, 13), INK))
     crown = fringe + teeth + brim + both_sides(dragon_eye + flat(oval(64, -205, 4), WHITE))
-    return Child(skin, "#7a4a26", hair, False, face.grin(skin), "", body, crown)
+    return Child(skin, "#7a4a26", hair, False, face.grin(skin), sleeved_arm(fleece, holding(skin, coin)), "", body,
+                 crown, -3)
 
 
 def figure(child, beaming=False):
@@ -166,22 +144,26 @@ def figure(child, beaming=False):
     return child.behind + child.body + features + child.hair
 
 
-def at_stall(art, x):
-    return place(art, x, EYE_LEVEL, SCALE)
+def at_stall(child, art, x):
+    """The child leans about the middle of the shoulders."""
+    level = SHOULDER[1]
+    return place(place(art, 0, -level), x, EYE_LEVEL + level * SCALE, SCALE, child.lean)
 
 
 def assets():
     size, overlay = (360, 700), (230, 290)
-    eye_band = rounded(-146, -48, 292, 104, 30)
+    boy, braids, balloon, dragon = boy_in_cap(), girl_with_braids(), girl_with_balloon(), boy_in_dragon_hood()
 
-    def child_and_smile(names, child, stands_at, overlay_at):
-        yield cut(names[0], at_stall(figure(child), stands_at[0]), stands_at, size)
-        yield cut(names[1], at_stall(clipped(figure(child, beaming=True), eye_band), stands_at[0]), overlay_at, overlay)
+    def open_and_shut(child, name, at, shut_name, shut_at, shut_size=overlay):
+        yield cut(name, at_stall(child, figure(child), at[0]), at, size)
+        yield cut(shut_name, at_stall(child, clipped(figure(child, beaming=True), EYE_BAND), at[0]), shut_at, shut_size)
 
-    yield from child_and_smile(("Boy1qvt.png", "Boy2qvt.png"), boy_in_cap(), (233.46, 346.8), (203.72, 433.2))
-    yield from child_and_smile(("Character1qvt.png", "Character2qvt.png"), girl_with_braids(), (212.73, 331.2),
-                               (213.63, 420))
-    yield cut("Character3qvt.png", at_stall(glasses(), 212.73), (212.73, 416.4), overlay)
-    yield from child_and_smile(("3kids_characterqvt1.png", "3kids_characterqvt2.png"), girl_with_balloon(),
-                               (216.34, 322.8), (218.14, 439.2))
-    yield cut("boy4qvt.png", at_stall(figure(boy_in_dragon_hood()), 228.06), (228.06, 333.6), size)
+    yield from open_and_shut(boy, "Boy1qvt.png", (233.46, 346.8), "Boy2qvt.png", (203.72, 433.2))
+    yield from open_and_shut(braids, "Character1qvt.png", (212.73, 331.2), "Character2qvt.png", (213.63, 420))
+    yield cut("Character3qvt.png", at_stall(braids, glasses(), 212.73), (212.73, 416.4), overlay)
+    yield from open_and_shut(balloon, "3kids_characterqvt1.png", (216.34, 322.8), "3kids_characterqvt2.png",
+                             (218.14, 439.2))
+    yield from open_and_shut(dragon, "boy4qvt.png", (228.06, 333.6), "boy4_lids.png", (228.06, 333.6), size)
+    for number, child in enumerate((boy, braids, balloon, dragon), 1):
+        about_shoulder = place(child.arm, -SHOULDER[0], -SHOULDER[1])
+        yield piece(f"customer_arm_{number}.png", place(about_shoulder, scale=SCALE), (320, 480))

@@ -1,5 +1,6 @@
 #include "activities/shop/ice_cream/shop_nodes.hpp"
 
+#include "activities/common/blink.hpp"
 #include "activities/common/dragged_tool.hpp"
 #include "activities/shop/ice_cream/gumballs.hpp"
 #include "engine/scene/clip_node.hpp"
@@ -39,22 +40,43 @@ constexpr std::array<BallStream, 4> kBallStreams{{
     {"Blue", {-457.5f, 535.2f}},
 }};
 
+/// A figure has a raised arm. The last child has no smiling eyes to show now and then, and blinks instead.
+enum class Role { Figure, BlinkingFigure, SmilingEyes, Glasses };
+
 struct CustomerPicture {
     const char* picture;
     int customer;
     Vec2 start;
-    bool isBlink = false;
+    Role role;
 };
 constexpr std::array<CustomerPicture, 8> kCustomerPictures{{
-    {"Boy1qvt.png", 0, {-266.54f, 346.8f}},
-    {"Boy2qvt.png", 0, {-296.28f, 433.2f}, true},
-    {"Character1qvt.png", 1, {-287.27f, 331.2f}},
-    {"Character2qvt.png", 1, {-286.37f, 420}, true},
-    {"Character3qvt.png", 1, {-287.27f, 416.4f}},
-    {"3kids_characterqvt1.png", 2, {-283.66f, 322.8f}},
-    {"3kids_characterqvt2.png", 2, {-281.86f, 439.2f}, true},
-    {"boy4qvt.png", 3, {-271.94f, 333.6f}},
+    {"Boy1qvt.png", 0, {-266.54f, 346.8f}, Role::Figure},
+    {"Boy2qvt.png", 0, {-296.28f, 433.2f}, Role::SmilingEyes},
+    {"Character1qvt.png", 1, {-287.27f, 331.2f}, Role::Figure},
+    {"Character2qvt.png", 1, {-286.37f, 420}, Role::SmilingEyes},
+    {"Character3qvt.png", 1, {-287.27f, 416.4f}, Role::Glasses},
+    {"3kids_characterqvt1.png", 2, {-283.66f, 322.8f}, Role::Figure},
+    {"3kids_characterqvt2.png", 2, {-281.86f, 439.2f}, Role::SmilingEyes},
+    {"boy4qvt.png", 3, {-271.94f, 333.6f}, Role::BlinkingFigure},
 }};
+
+/// The arm's picture is centred on the shoulder, which is at the same height for every child.
+void addSwayingArm(Sprite& figure, int customer) {
+    const Vec2 shoulder = figure.size() / 2.f + Vec2{-49, 407 - figure.position().y};
+    const auto swingTo = [](float degrees) {
+        return eased([](float t) { return t * t * (3 - 2 * t); }, rotateTo(0.9f, degrees));
+    };
+    addSprite(figure, format("customer_arm_%d.png", customer + 1), shoulder, {.z = -1})
+        ->run(forever(sequence(swingTo(4), swingTo(-5))));
+}
+
+CustomerPart addCustomerPart(Node& layer, const CustomerPicture& part) {
+    Sprite* sprite = addSprite(layer, part.picture, part.start);
+    if (part.role == Role::Figure || part.role == Role::BlinkingFigure) addSwayingArm(*sprite, part.customer);
+    if (part.role == Role::BlinkingFigure) addBlink(*sprite, "boy4_lids.png");
+    if (part.role == Role::SmilingEyes) sprite->run(forever(sequence(delay(1), hide(), delay(3), show())));
+    return {sprite, part.customer, part.start};
+}
 
 /// `pattern` takes the number of each picture, from 1.
 template <std::size_t Count>
@@ -141,11 +163,7 @@ void ShopNodes::buildLitter(Node& layer) {
 
 void ShopNodes::buildStall(Node& layer) {
     Sprite* Stall_Bg = addSprite(layer, "Stall_bgqvt.png", kScreenCenter, kHidden);
-    for (const auto& [picture, customer, start, isBlink] : kCustomerPictures) {
-        Sprite* sprite = addSprite(layer, picture, start);
-        if (isBlink) sprite->run(forever(sequence(delay(1), hide(), delay(3), show())));
-        customers.push_back({sprite, customer, start});
-    }
+    for (const CustomerPicture& part : kCustomerPictures) customers.push_back(addCustomerPart(layer, part));
     Think = addSprite(layer, "Thinkqvt.png", {394.8f, 598.8f}, kClear);
     Think_Item = addFamily(layer, "think_item%dqvt.png", allFourAt({402.9f, 626.4f}), kClear);
     Sprite* Table = addSprite(layer, "Tableqvt.png", {512, 220.8f}, kHidden);
