@@ -57,7 +57,7 @@ public:
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     [[nodiscard]] float frameInterval() const { return frameInterval_; }
 
-    /// Asks the host to end the program.
+    /// Asks the host to end the program. For a host that goes on, as a replay does, so does the game.
     void quit() { isQuitting_ = true; }
     [[nodiscard]] bool isQuitting() const { return isQuitting_; }
     /// Leaves and destroys the scene.
@@ -76,7 +76,7 @@ public:
     [[nodiscard]] std::vector<AnimatedNode*>& animatedNodes() { return animatedNodes_; }
 
 private:
-    [[nodiscard]] bool isSceneStaying() const { return scene_ && !nextScene_ && !isQuitting_; }
+    [[nodiscard]] bool isSceneStaying() const { return scene_ && !nextScene_; }
     void passTime(double seconds);
     void leaveScene();
 

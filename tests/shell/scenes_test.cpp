@@ -64,6 +64,11 @@ TEST_F(MenuTest, TheGirlWearsOneOutfitAndAnyKeyQuits) {
     director().input().releaseKey(Key::Other);
     game.wait(0.1);
     EXPECT_TRUE(director().isQuitting());
+
+    // It is the host that ends the program, so a replay that goes on must not find the game frozen.
+    game.open("chooser");
+    game.back();
+    EXPECT_EQ(HeadlessGame::sceneName(), "mainScreen");
 }
 
 TEST_F(MenuTest, ALateBannerSquashesOnceTouchesFollowAndTheMusicIsKeptAlive) {
