@@ -52,7 +52,8 @@ private:
     void catchNotes(Vec2 point);
     void endCatching();
     void Coin_Reduce(Vec2 target, int count);
-    void transfer();
+    static void increment();
+    void decrement();
     void changeAmount(int change);
     void offerClose();
     void closePopup();

@@ -89,7 +89,10 @@ void ATM::endCatching() {
 }
 
 void ATM::Coin_Reduce(Vec2 target, int count) {
-    const Action transferNextFrame = call([this] { after(0, [this] { transfer(); }); });
+    const Action transferNextFrame = call([this] {
+        after(0, increment);
+        after(0, [this] { decrement(); });
+    });
     for (int number = 1; number <= count; ++number) {
         Sprite& note = *Flying_Notes.at(number - 1);
         note.setPosition(kNoteInThePopup);
@@ -98,8 +101,9 @@ void ATM::Coin_Reduce(Vec2 target, int count) {
     }
 }
 
-void ATM::transfer() {
-    wallet::payOut(kNoteValue);
+void ATM::increment() { wallet::payOut(kNoteValue); }
+
+void ATM::decrement() {
     changeAmount(-kNoteValue);
     if (ATM_Amount > 0) return;
     offerClose();

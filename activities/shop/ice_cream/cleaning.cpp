@@ -106,9 +106,13 @@ void Shop_Setup_View::binGarbage(std::size_t index) {
     after(0.5f, [item] { item->setZ(0); });
     if (index == 0) playLater(1, "character give star.mp3");
     ThrowTrash_Sound(0.5f);
-    playLater(1, "metaldrop.mp3");
+    Dustbin_Sound(1);
     Dust_Bin->run(sequence(delay(1), repeat(2, sequence(moveBy(0.1f, {20, 0}), moveBy(0.1f, {-20, 0})))));
-    after(1, [this] { Hand_Shop_Setup_View->Particle({85.63f, 213.6f}, 0.5f, 0.01f, "Leaves_Park.plist"); });
+    after(1, [this] { Dustbin_Particle(); });
+}
+
+void Shop_Setup_View::Dustbin_Particle() {
+    Hand_Shop_Setup_View->Particle({85.63f, 213.6f}, 0.5f, 0.01f, "Leaves_Park.plist");
 }
 
 void Shop_Setup_View::dropGarbage() {

@@ -15,6 +15,7 @@ Shop_Setup_View::Shop_Setup_View()
     : ShopNodes(static_cast<Node&>(*this)),
       Hand_Shop_Setup_View(addHints(20)),
       Coin_Shop_Setup_View(addWalletPanel(51, {50, 710}, {150, 710})) {
+    Hand_Shop_Setup_View->setGlobalZ(1);  // the arrows for the wall, the tap and the paper stand where the wallet is
     Coin_Shop_Setup_View->Next_Btn->setPosition({-250, 710});
     for (const char* sound : {"cheer.mp3", "Claping.mp3", "Marbles1.mp3"}) audio::preload(sound);
     offerGarbage();

@@ -54,6 +54,9 @@ private:
     void ToolBack_Sound(float wait) { playLater(wait, "Pachhu_gayu.mp3"); }
     void ToolCome_Sound(float wait) { playLater(wait, "tool_aayu.mp3"); }
     void ThrowTrash_Sound(float wait) { playLater(wait, "throw.mp3"); }
+    void Dustbin_Sound(float wait) { playLater(wait, "metaldrop.mp3"); }
+    void Glue_Sound(float wait) { playLater(wait, "Glue_Small.mp3"); }
+    void Touchwood_Sound(float wait) { playLater(wait, "button_touch_Wood.mp3"); }
 
     // cleaning.cpp
     void offerGarbage();
@@ -64,6 +67,7 @@ private:
     void takeGarbage(Vec2 point);
     void dragGarbage(Vec2 point);
     void binGarbage(std::size_t index);
+    void Dustbin_Particle();
     void dropGarbage();
     void sweep(Vec2 point);
     void placeSpots(const std::array<Vec2, 3>& places, float scale);
@@ -102,7 +106,7 @@ private:
     void rendomcharacter();
     void rendomicecream();
     void New_Character();
-    void NextButton_Method();
+    void NextButton_Method(float wait);
 
     Hand_Indication* const Hand_Shop_Setup_View;
     coin_panal* const Coin_Shop_Setup_View;

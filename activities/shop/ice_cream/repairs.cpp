@@ -121,7 +121,7 @@ void Shop_Setup_View::aimGlue(Vec2 point) {
         const float start = 0.5f + 1.5f * static_cast<float>(index);
         path.push_back(sequence(jumpTo(0.5f, kGlueStrokes[index].from, 100), moveTo(1, kGlueStrokes[index].to)));
         Glue_Liquid[index]->run(sequence(delay(start), fadeTo(1, 255)));
-        playLater(start, "Glue_Small.mp3");
+        Glue_Sound(start);
     }
     Glue_Gun_Use->run(sequence(sequence(path), backInOut(moveTo(0.5f, Tool_Home)), hide()));
     // The gun's button comes back empty, to lie behind the glass.
@@ -212,7 +212,7 @@ void Shop_Setup_View::carryPipe(Vec2 point) {
     Hand_Shop_Setup_View->Particle({813.07f, 546}, 0.5f, 1, kTaskBurst);
     Hit_Spot[0]->setPosition({530.93f, 547.2f});
     Hit_Spot[0]->setScale(3);
-    playLater(1, "button_touch_Wood.mp3");
+    Touchwood_Sound(1);
     showArrow({527.32f, 658.8f}, 1);
     offerNextTask(1.1f);
 }

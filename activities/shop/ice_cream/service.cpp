@@ -165,8 +165,7 @@ void Shop_Setup_View::landIngredient(Sprite& part) {
         case Course::Scoop: return showHint(creamHint(wished.value_or(0)), 1);
         case Course::Cream: return showHint({kAtSprinkles[wished.value_or(0)], kToSprinkle}, 1);
         case Course::Sprinkles:
-            ++Served_Count;
-            after(1, [this] { NextButton_Method(); });
+            if (++Served_Count == kServingsForPay) NextButton_Method(1);
             return after(1, [this] { New_Character(); });
     }
 }
@@ -213,11 +212,10 @@ void Shop_Setup_View::New_Character() {
     after(4.1f, [this] { stage = Stage::ConeOffered; });
 }
 
-void Shop_Setup_View::NextButton_Method() {
-    if (Served_Count != kServingsForPay) return;
-    payForActivity(*Coin_Shop_Setup_View);
-    Hand_Shop_Setup_View->Full_Screen_Particle({512, 768}, 1, 1, "paperparticle.plist");
-    after(1, [this] { Coin_Shop_Setup_View->Next_Btn->setPosition({250, 710}); });
+void Shop_Setup_View::NextButton_Method(float wait) {
+    payForActivity(*Coin_Shop_Setup_View, wait);
+    Hand_Shop_Setup_View->Full_Screen_Particle({512, 768}, 1, wait + 1, "paperparticle.plist");
+    after(wait + 1, [this] { Coin_Shop_Setup_View->Next_Btn->setPosition({250, 710}); });
 }
 
 }  // namespace game

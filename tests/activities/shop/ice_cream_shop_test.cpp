@@ -39,11 +39,12 @@ TEST_F(IceCreamShop, TheIntroHeedsNoTouch) {
     const Rect sweepArea = shop().Touch_Probe->box();
     game.takeSounds();
     game.down(shop().Garbage[0]->position());
-    game.move({590, 530});
+    game.move(shop().Spider[0]->position() - kDuster.probeOffset);
     game.up();
 
     EXPECT_EQ(stage(), Stage::Intro);
     EXPECT_EQ(shop().Touch_Probe->box(), sweepArea);
+    EXPECT_EQ(shop().Spider[0]->opacity(), 255);
     EXPECT_THAT(game.takeSounds(), IsEmpty());
     game.wait(1.1);
     EXPECT_EQ(stage(), Stage::Garbage);
@@ -197,6 +198,24 @@ TEST_F(IceCreamShop, TheFourthCustomerAlonePaysAndServingGoesOn) {
         }
         EXPECT_EQ(atTheStall.size(), 1);
     }
+}
+
+TEST_F(IceCreamShop, LeavingStraightAfterTheFourthServingKeepsThePay) {
+    for (int served = 0; served < 3; ++served) {
+        reach(Stage::CustomerLeaving);
+        reach(Stage::ConeOffered);
+    }
+    reach(Stage::SprinklesDone);
+    game.open("chooser");
+    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+}
+
+TEST_F(IceCreamShop, TheWalletDoesNotHideTheOnlyHintForThePaper) {
+    reach(Stage::PaperOffered);
+    game.wait(0.2);
+    const auto backToFront = HeadlessGame::spritesOnScreen();
+    const auto wallet = std::ranges::find(backToFront, "Coin_Button.png", &Sprite::picture);
+    EXPECT_NE(std::ranges::find(wallet, backToFront.end(), "arrow.png", &Sprite::picture), backToFront.end());
 }
 
 }  // namespace
