@@ -7,8 +7,8 @@ from kit.palette import WHITE
 from kit.paths import oval, rounded
 
 from . import classics, fancies
+from .bust import IN_FRONT_OF_THE_NECK, VELVET
 from .metalwork import Slot
-from .wearer import IN_FRONT_OF_THE_NECK, VELVET
 
 DESIGNS = [
     classics.filigree, fancies.daisy_chain, classics.pearl_choker, classics.chandelier, classics.coins,
@@ -41,7 +41,7 @@ def empty_ring():
 
 
 def _lifted(art):
-    """With the shadow that it casts on the dress."""
+    """With the shadow that it casts on the velvet."""
     shadow = ('<feFlood flood-color="#1c0c3c" flood-opacity=".45"/><feComposite in2="SourceAlpha" operator="in"/>'
               '<feOffset dx="1.5" dy="4"/><feComposite in="SourceGraphic"/>')
     return f'<g filter="url(#{define("filter", "", shadow)})">{art}</g>'

@@ -81,7 +81,7 @@ void Catalogue::showFirstPage(Category category) {
 bool Catalogue::turnPageAt(Vec2 point) {
     const auto isHit = [&](const Sprite* arrow) { return isVisible() && arrow->isVisible() && arrow->contains(point); };
     if (!isHit(nextPageArrow) && !isHit(prevPageArrow)) return false;
-    showPage(isHit(nextPageArrow) ? page_ + 1 : page_ - 1);
+    isHit(nextPageArrow) ? next_panel_turn() : prev_panel_turn();
     return true;
 }
 

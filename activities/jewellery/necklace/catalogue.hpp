@@ -37,6 +37,8 @@ public:
 
 private:
     Node* addPage(Category category, int page, const Callback& onThumb);
+    void next_panel_turn() { showPage(page_ + 1); }
+    void prev_panel_turn() { showPage(page_ - 1); }
     void showPage(int page);
 
     std::array<std::vector<Node*>, kCategories.size()> pages_;

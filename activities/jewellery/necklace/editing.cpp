@@ -25,7 +25,7 @@ void Necklace_Decorate::selectGemAt(Vec2 point) {
         if (!slot->holdsGem() || !slot->contains(point)) continue;
         Tap_Sound();
         selectedSlot = slot;
-        editFrame->openAt(slot->slotPos());
+        Resize_Panal_Set_In();
         return;
     }
 }
@@ -36,7 +36,7 @@ void Necklace_Decorate::applyEdit(Edit edit) {
     if (edit == Edit::Enlarge) selectedSlot->zoomIn();
     if (edit == Edit::Shrink) selectedSlot->zoomOut();
     const auto afterPulse = [this, edit] {
-        if (edit == Edit::Cancel) editFrame->close();
+        if (edit == Edit::Cancel) Resize_Panal_Set_Out();
         if (edit == Edit::Rotate) selectedSlot->setRotation(selectedSlot->rotation() + kDegreesPerTurn);
         if (edit == Edit::Delete) deleteGem();
     };
@@ -44,7 +44,7 @@ void Necklace_Decorate::applyEdit(Edit edit) {
 }
 
 void Necklace_Decorate::deleteGem() {
-    editFrame->close();
+    Resize_Panal_Set_Out();
     breakParticle->setPosition(selectedSlot->slotPos());
     breakParticle->setPicture(selectedSlot->picture());
     breakParticle->restart();

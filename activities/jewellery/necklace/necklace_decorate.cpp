@@ -1,5 +1,6 @@
 #include "activities/jewellery/necklace/necklace_decorate.hpp"
 
+#include "activities/common/blink.hpp"
 #include "activities/common/celebration.hpp"
 
 namespace game {
@@ -26,12 +27,19 @@ Action withChime(Action slide) { return together(std::move(slide), playSound("En
 
 Action springTo(Vec2 position) { return withChime(backOut(moveTo(kSlideSeconds, position))); }
 
+void addJeweller(Node& shop) {
+    Sprite* jeweller = addSprite(shop, "necklace_jeweller.png", {250, 40}, {.anchor = Vec2{0.5f, 0}});
+    jeweller->run(forever(sequence(rotateTo(2.2f, 0.9f), rotateTo(2.2f, 0))));
+    addBlink(*jeweller, "necklace_jeweller_blink.png");
+}
+
 }  // namespace
 
 Necklace_Decorate::Necklace_Decorate()
     : hand_Necklace_Decorate(addHints(100)),
       backdrop(addSprite(*this, "necklace_view_bg_necklace.png", kScreenCenter)) {
     addWallet();
+    addJeweller(*this);
     addSprite(*this, "necklace_view_character_necklace.png", kScreenCenter);
     doneButton = addSprite(*this, "Done.png", {775, 1200}, {.z = 150, .scale = kButtonScale});
     addEditFrame();
@@ -60,7 +68,7 @@ void Necklace_Decorate::addPicker() {
         categoryIcon.at(i) = addSprite(*this, kIcons.at(i).picture, kIcons.at(i).position - Vec2{500, 0});
     }
     thumbPanel = addSprite(*this, "PAnel1_necklace.png", kPanelPosition + Vec2{1500, 0});
-    catalogue_ = add(std::make_unique<Catalogue>(std::bind_front(&Necklace_Decorate::thumbTouched, this)));
+    catalogue_ = add(std::make_unique<Catalogue>(std::bind_front(&Necklace_Decorate::OnButtonClick, this)));
 }
 
 void Necklace_Decorate::Enter_Button() {
@@ -107,7 +115,7 @@ void Necklace_Decorate::All_Panal_Out() {
     doneButton->setVisible(false);
     thumbPanel->run(springTo({0, -500}));
     coin_panel_Necklace_Decorate->Next_Btn->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, {200, 715}))));
-    editFrame->close();
+    Resize_Panal_Set_Out();
 }
 
 }  // namespace game

@@ -44,8 +44,8 @@ private:
     void switchCategory(Category category);
     /// The open category's icon pulses, and so ignores taps.
     static Action openIconPulse() { return forever(throb(0.2f, 1.1f, 1)); }
-    void thumbTouched(const Item& item, const Button::Event& event);
-    void pickDesign(const Item& design);
+    void OnButtonClick(const Item& item, const Button::Event& event);
+    void OnButtonClick1(const Item& design);
     void Set_As_Per_Design(int designNo);
     void Object_Begn_Method(const Item& item, Vec2 point);
     void Object_Move_Method(Vec2 point);
@@ -54,6 +54,8 @@ private:
     // editing.cpp
     void addEditFrame();
     void selectGemAt(Vec2 point);
+    void Resize_Panal_Set_In() { editFrame->openAt(selectedSlot->slotPos()); }
+    void Resize_Panal_Set_Out() { editFrame->close(); }
     void applyEdit(Edit edit);
     void deleteGem();
 

@@ -20,12 +20,12 @@ void Necklace_Decorate::switchCategory(Category category) {
     log::debug(format("which_Item %d", static_cast<int>(category)));
     catalogue_->showFirstPage(category);
     categoryIcon.at(indexOf(category))->run(openIconPulse());
-    editFrame->close();
+    Resize_Panal_Set_Out();
 }
 
-void Necklace_Decorate::thumbTouched(const Item& item, const Button::Event& event) {
+void Necklace_Decorate::OnButtonClick(const Item& item, const Button::Event& event) {
     if (item.category == Category::Designs) {
-        if (event.phase == Button::Phase::Ended) pickDesign(item);
+        if (event.phase == Button::Phase::Ended) OnButtonClick1(item);
     } else if (event.phase == Button::Phase::Began) {
         Object_Begn_Method(item, event.touch.location);
         Enter_Done_Button();
@@ -36,7 +36,7 @@ void Necklace_Decorate::thumbTouched(const Item& item, const Button::Event& even
     }
 }
 
-void Necklace_Decorate::pickDesign(const Item& design) {
+void Necklace_Decorate::OnButtonClick1(const Item& design) {
     if (isLocked()) return;
     if (design.isLocked()) {
         buyItem(*design.badge, *coin_panel_Necklace_Decorate, *rewardPopup);
@@ -44,7 +44,7 @@ void Necklace_Decorate::pickDesign(const Item& design) {
     }
     Tap_Sound();
     lockFor(0.5f);
-    editFrame->close();
+    Resize_Panal_Set_Out();
     necklaceView->setPicture(design.useImage());
     hand_Necklace_Decorate->Particle(necklaceView->position() + Vec2{0, 250}, 1, 0.1f, kPickBurst);
     Set_As_Per_Design(design.number);
@@ -61,7 +61,7 @@ void Necklace_Decorate::Set_As_Per_Design(int designNo) {
 void Necklace_Decorate::Object_Begn_Method(const Item& item, Vec2 point) {
     if (dragSprite->isRunningActions()) return;
     Tap_Sound();
-    editFrame->close();
+    Resize_Panal_Set_Out();
     if (item.isLocked()) {
         buyItem(*item.badge, *coin_panel_Necklace_Decorate, *rewardPopup);
         return;

@@ -14,6 +14,7 @@ constexpr Vec2 kPearlsIcon{70, 150};
 constexpr Vec2 kNextPage{930, 90};
 constexpr Vec2 kPreviousPage{930, 675};
 constexpr Vec2 kDone{979, 722};
+constexpr Vec2 kResume{950, 450};
 constexpr Vec2 kNowhere{700, 650};
 constexpr const char* kEmpty = RingSlot::kEmptyPicture;
 
@@ -167,6 +168,18 @@ TEST_F(NecklaceTest, ADragOutlastsALateReward) {
     lift(game);
     EXPECT_EQ(slot(5).picture(), gem(1));
     EXPECT_EQ(HeadlessGame::storedCoins(), 1000);
+}
+
+TEST_F(NecklaceTest, PausingInTheMiddleOfADragStrandsNothing) {
+    tap(kGemsIcon);
+    carry(gemThumb(1), kNowhere);
+    game.back();
+    lift(game);
+    game.tap(kResume);
+    game.wait(1.1);
+    EXPECT_FALSE(shows(gem(1)));
+    drop(gemThumb(2), slot(1).position());
+    EXPECT_EQ(slot(1).picture(), gem(2));
 }
 
 TEST_F(NecklaceTest, AGemTurnsAndZoomsWithinItsLimits) {
