@@ -81,7 +81,7 @@ void photoshoot::addShelf(Tab tab) {
         const Vec2 card = cardPosition(number);
         Button* item = addButton(*shelf.items, format(layout.thumbnails, number), card + layout.thumbnailOffset);
         item->onTouch([this, tab, number](const Button::Event& event) {
-            if (event.phase == Button::Phase::Began) pressItem(tab, number, toLocal(event.touch.start));
+            if (event.phase == Button::Phase::Began) OnButtonClick(tab, number, toLocal(event.touch.start));
         });
         if (number <= kLastLockedItem) shelf.badges.at(number - 1) = addPriceBadge(*shelf.items, card + kBadgeOffset);
     }
@@ -96,7 +96,7 @@ void photoshoot::openTab(Tab tab) {
     shelves_.at(tab).items->setVisible(true);
 }
 
-void photoshoot::pressItem(Tab tab, int number, Vec2 point) {
+void photoshoot::OnButtonClick(Tab tab, int number, Vec2 point) {
     audio::play(kPressSound);
     Shelf& shelf = shelves_.at(tab);
     if (Sprite* badge = shelf.badges.at(number - 1); badge && badge->isVisible()) {

@@ -49,7 +49,7 @@ private:
     void addItemList();
     void addShelf(Tab tab);
     void openTab(Tab tab);
-    void pressItem(Tab tab, int number, Vec2 point);
+    void OnButtonClick(Tab tab, int number, Vec2 point);
     bool applyItem(Tab tab, int number);
     void dataHide();
     void checkNext();

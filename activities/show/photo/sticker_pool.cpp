@@ -51,9 +51,8 @@ void StickerPool::touchBegan(Vec2 point, StickerPool& otherKind) {
         otherKind.selected_ = nullptr;
         touchState_ = TouchState::OnSticker;
     }
-    if (!selected_) return;
-    closeFramesAt(point);
-    editSelected(point);
+    closeFramesAt(point);  // also with nothing selected: deleting one of a pile leaves the others' frames open
+    if (selected_) editSelected(point);
 }
 
 void StickerPool::closeFramesAt(Vec2 point) {

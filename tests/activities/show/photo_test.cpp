@@ -229,6 +229,16 @@ TEST_F(PhotoCoverTest, ADeletedStickerIsNotDraggedBack) {
     EXPECT_LT(sticker.sprite->position().x, 0);
 }
 
+TEST_F(PhotoCoverTest, TheFrameLeftOpenByDeletingOneOfAPileCanBeClosed) {
+    place();
+    const auto& upper = place();
+    game.tap(kPageCenter);
+    press(kDelete);
+    ASSERT_TRUE(upper.frame->isOpen());
+    press(kClose);
+    EXPECT_FALSE(upper.frame->isOpen());
+}
+
 TEST_F(PhotoCoverTest, TheHundredthStickerOfAKindIsRefused) {
     for (int count = 0; count < 99; ++count) place();
     game.takeSounds();
