@@ -1,7 +1,5 @@
 """The stickers and the sewn-on patterns, each about 100 units across and centred on the origin."""
 
-import re
-
 from kit import motifs
 from kit.draw import around, both_sides, flat, glint, line, place, solid, tiles
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
@@ -87,9 +85,3 @@ def _lace_medallion():
 STICKERS = [motifs.heart(PINK), motifs.star(), motifs.butterfly(), motifs.flower(WHITE, GOLD, 7), rainbow(), cherries(),
             kitten(), motifs.crown(), strawberry(), motifs.bow(TEAL)]
 PATTERNS = [_frayed_rip(), _patchwork(), _embroidered_spray(), _rhinestones(), _lace_medallion()]
-
-
-def die_cut(art):
-    """With the white rim that lifts a sticker off any fabric."""
-    blank = re.sub(r'\b(fill|stroke)="(?!none)[^"]*"', rf'\1="{WHITE}"', art)
-    return re.sub(r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) + 10}"', blank) + art

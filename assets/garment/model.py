@@ -4,14 +4,14 @@ import math
 
 from baker import Skeleton, Slot
 from kit import face, figure, motifs
-from kit.draw import both_sides, clipped, flat, glint, gradient, line, place, solid
+from kit.draw import both_sides, clipped, die_cut, flat, glint, gradient, line, place, solid
 from kit.figure import on_head, pair
 from kit.palette import BROWN, PINK, TEAL, WHITE, darker, lighter
 from kit.paths import oval, polar, symmetric, tapered
 from kit.tailoring import day_clothes
 
 from . import designs, worn_cuts
-from .emblems import PATTERNS, STICKERS, die_cut
+from .emblems import PATTERNS, STICKERS
 
 SKIN, HAIR, SHEEN = lighter(BROWN, 0.08), "#4a2622", "#96604c"
 HAIR_EDGE = darker(HAIR, 0.6)

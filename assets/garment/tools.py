@@ -3,14 +3,14 @@
 from baker import piece
 from kit import motifs
 from kit.controls import page_arrow, panel, plate, tile
-from kit.draw import cast_shadow, fit, flat, glint, gradient, line, place, solid, tiles
+from kit.draw import cast_shadow, die_cut, fit, flat, glint, gradient, line, place, solid, tiles
 from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, TEAL, VIOLET, WHITE, YELLOW, darker,
                          lighter)
 from kit.paths import oval, rounded
 
 from . import fabrics
 from .designs import DENIM
-from .emblems import PATTERNS, STICKERS, die_cut
+from .emblems import PATTERNS, STICKERS
 from .trims import THREAD
 
 ICON, THUMBNAIL, ON_GARMENT = (74, 74), (76, 76), (80, 80)

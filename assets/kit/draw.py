@@ -1,5 +1,6 @@
 """Paints, shapes in the house style, and ways to place them. Units are design units, y down."""
 
+import re
 from html import escape
 
 from baker import raster
@@ -85,6 +86,12 @@ def glow(x, y, rx, ry=None, colour="#fff8c9", opacity=1):
 
 def cast_shadow(d, drop=5, opacity=0.22):
     return place(flat(d, PLUM, opacity), 0, drop)
+
+
+def die_cut(art):
+    """With the white rim that lifts a sticker off whatever it is stuck on."""
+    blank = re.sub(r'\b(fill|stroke)="(?!none)[^"]*"', rf'\1="{WHITE}"', art)
+    return re.sub(r'stroke-width="([\d.]+)"', lambda found: f'stroke-width="{float(found[1]) + 10}"', blank) + art
 
 
 def text(words, x, y, size, paint=WHITE, edge=None, edge_width=0, font="Comfortaa"):

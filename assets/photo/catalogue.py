@@ -1,7 +1,7 @@
 """The five families of the editor's list: what each item puts on the page, and its thumbnail."""
 
 from baker import Picture, piece
-from kit.draw import clipped, fit, line, place
+from kit.draw import clipped, die_cut, fit, line, place
 from kit.palette import PLUM
 from kit.paths import rounded
 
@@ -45,5 +45,5 @@ def assets():
         yield piece(f"pageText_Use_magazine_{number}_.png", fit(art, 138, 78), (140, 80))
         yield piece(f"pageText_Panel_magazine_{number}.png", fit(art, 89, 70), THUMBNAIL)
     for number, art in enumerate(icons(), 1):
-        yield piece(f"pageIcon_Use_magazine_{number}.png", fit(art, 108, 108), (112, 112))
+        yield piece(f"pageIcon_Use_magazine_{number}.png", fit(die_cut(art), 110, 110), (112, 112))
         yield piece(f"pageIcon_Panel_magazine_{number}.png", fit(art, 80, 74), THUMBNAIL)
