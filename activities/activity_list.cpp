@@ -11,6 +11,7 @@
 #include "activities/shop/cash_machine/atm.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
 #include "activities/show/photo/photoshoot.hpp"
+#include "activities/tattoo/tattoo_view.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
@@ -25,6 +26,8 @@ void fillActivityTable() {
     enterActivity(6, HairSalon::createScene);
     enterActivity(7, GirlDressupView::createScene);
     enterActivity(9, Necklace_Decorate::createScene);
+    enterActivity(8, tattooView::createScene);
+    enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(11, NailArt::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(13, ATM::createScene);

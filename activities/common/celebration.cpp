@@ -52,6 +52,8 @@ void toolEndParticle(Node& activity, Vec2 point, const char* ownBurst) {
     audio::play(burstAtRandom(activity, point, ownBurst).voice);
 }
 
+void praiseAtRandom() { audio::play(kPraises.at(chance().below(kPraises.size())).voice); }
+
 void toolEndParticle1(Node& activity, Vec2 point) { burstAtRandom(activity, point, "ToolComplete.plist"); }
 
 }  // namespace game

@@ -12,6 +12,8 @@ void celebrateAndOfferNext(Node& activity, coin_panal& panel, Vec2 nextButton, f
 
 /// A random burst at `point`, with its chime and its praise voice. One of the four bursts differs between scenes.
 void toolEndParticle(Node& activity, Vec2 point, const char* ownBurst = "ToolComplete.plist");
+/// The voice alone.
+void praiseAtRandom();
 /// The burst alone.
 void toolEndParticle1(Node& activity, Vec2 point);
 

@@ -1,5 +1,7 @@
 // From the choice of the customer to the choice of a tattoo in the book.
 
+#include <algorithm>
+
 #include "activities/common/purchase.hpp"
 #include "activities/tattoo/tattoo_view.hpp"
 

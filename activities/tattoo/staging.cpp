@@ -12,7 +12,8 @@ constexpr Vec2 kHandAtButton{124, 340};
 constexpr Vec2 kHandAtCream{105, 75};
 constexpr Vec2 kHandAtBody{575, 233};
 
-void slide(Node& node, Vec2 to, std::function<void()> onArrival = [] {}) {
+void slide(
+    Node& node, Vec2 to, std::function<void()> onArrival = [] {}) {
     node.run(sequence(backInOut(moveTo(1, to)), call(std::move(onArrival))));
 }
 

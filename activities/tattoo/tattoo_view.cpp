@@ -60,7 +60,8 @@ void tattooView::addPages() {
                 addSprite(*this, kDesigns.at(design).thumbnailOf(page + 1), kParked, hanging);
         }
         coinBadge.at(page) = addSprite(*this, "Coin_For_thumb_tattoo.png", isFree ? kParked : kBadgePosition, price);
-        priceLabel.at(page) = addLabel(*this, isFree ? " " : "100", priceStyle, isFree ? kParked : kPricePosition, price);
+        priceLabel.at(page) =
+            addLabel(*this, isFree ? " " : "100", priceStyle, isFree ? kParked : kPricePosition, price);
     }
 }
 
@@ -88,7 +89,8 @@ void tattooView::addTools() {
 
 void tattooView::addHelpers() {
     rewardPopup = RewardPopup::addTo(
-        *this, {.guard = background, .releaseLock = [this] { touchmanage(); }, .isWatchQuiet = true, .opensAtOnce = true});
+        *this,
+        {.guard = background, .releaseLock = [this] { touchmanage(); }, .isWatchQuiet = true, .opensAtOnce = true});
     for (PointingHand** hand : {&hintHand, &pulseHand}) {
         *hand = add(std::make_unique<PointingHand>("Pointing_hand_tattoo.png"), kParked, {.visible = false});
         (*hand)->setGlobalZ(1);

@@ -17,6 +17,7 @@ void playBarber(HeadlessGame& game);
 void playCashMachine(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 void playPhoto(HeadlessGame& game);
+void playTattoo(HeadlessGame& game);
 void playHairSalon(HeadlessGame& game);
 void playNailArt(HeadlessGame& game);
 void playNecklace(HeadlessGame& game);
