@@ -21,7 +21,8 @@ def _parrot(pen):
              + pen.patch("84,84! 100,106! 112,100! 120,114! 130,104! 150,110! 140,60!", YELLOW)
              + pen.strokes("88,130 56,139", "100,138 80,147"))
     wing = pen.shape("128,80 100,88 3 4! 5 100,151 132,130 143,100", SKY, bands)
-    beak = (pen.shape("16! 210,62! 208,76 195,78!", ORANGE) + pen.shape("200,34! 18 224,50 17! 212,63 16! 193,46", GOLD))
+    beak = (pen.shape("16! 210,62! 208,76 195,78!", ORANGE)
+            + pen.shape("200,34! 18 224,50 17! 212,63 16! 193,46", GOLD))
     return tail + crest + body + wing + beak + eye(176, 49, 8) + blush(172, 66, 6) + twinkle(218, 128) + twinkle(50, 70)
 
 
@@ -38,7 +39,7 @@ def _elephant(pen):
     ear = pen.shape("116,74! 1 2 40,114 3 72,140 4 112,124!", grey, pen.patch("106,86 80,85 56,98 57,127 84,113", ROSE))
     face = eye(144, 98, 9) + eye(187, 94, 8) + blush(134, 122, 10) + pen.strokes("146,136 156,144 167,141", width=2.6)
     spray = "".join(charm(DROP, SKY, *drop) for drop in ((228, 92, 18, 175), (246, 100, 15, 215), (238, 68, 14, 190)))
-    return tail + body + head + ear + face + blossom(130, 44, 19, PINK) + spray
+    return tail + body + head + ear + face + blossom(156, 52, 18, PINK) + spray
 
 
 def _squirrel(pen):

@@ -47,8 +47,9 @@ def _open_book():
 
 def _closed_book():
     return place(solid(rounded(-30, -36, 66, 80, 6), WHITE, 2, fill="#fff3df", edge=PAPER_EDGE)
-                 + solid(rounded(-36, -42, 68, 80, 7), VIOLET, 3, depth=3, inside=flat(rounded(-36, -42, 11, 80), PLUM, 0.5))
-                 + glint("M-18-35H6", 3) + place(motifs.butterfly(ROSE), 3, 0, 0.46), angle=-8)
+                 + solid(rounded(-36, -42, 68, 80, 7), VIOLET, 3, depth=3,
+                         inside=flat(rounded(-36, -42, 11, 80), PLUM, 0.5))
+                 + glint("M-18-35H6", 3) + place(motifs.butterfly(ROSE), 3, 0, 0.46), scale=0.95, angle=-8)
 
 
 def _page():
@@ -70,7 +71,7 @@ def _cover(tattoo, colour):
 def assets():
     yield cut("tattoos_selection_book_tattoo.png", _open_book(), (512, 384), (810, 630))
     yield piece("tattoos_selection_book_page_tattoo.png", _page(), PAGE)
-    yield piece("tattoos_selection_button_tattoo.png", controls.plate(140) + place(_closed_book(), scale=0.95), (140, 140))
+    yield piece("tattoos_selection_button_tattoo.png", controls.plate(140) + _closed_book(), (140, 140))
     yield piece("tattoos_selection_next_button_tattoo.png", controls.round_button(PINK, controls.FORWARD), (90, 90))
     for name, infix, tattoos, on_cover, colour in DESIGNS:
         yield piece(f"{name}_tattoo.png", _cover(tattoos[on_cover], colour), (168, 146))

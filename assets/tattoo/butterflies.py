@@ -82,7 +82,8 @@ def _monarch(pen):
 
 
 def _swallowtail(pen):
-    tails = pen.shape("56,166! 6 30,206! 50,196 72,172!", VIOLET) + pen.shape("114,186! 10 122,232! 116,212 108,186!", VIOLET)
+    tails = (pen.shape("56,166! 6 30,206! 50,196 72,172!", VIOLET)
+             + pen.shape("114,186! 10 122,232! 116,212 108,186!", VIOLET))
     starred = _motif(star(0, 0, 50), YELLOW, 22)
     wings = "".join(_wing(pen, route, rim, lighter(rim, 0.6), marking) for route, rim, marking in (
         ("102,148! 4 5 6 7 8", VIOLET, _eyespot(PINK, 6)), ("104,148! 8 9 10 134,184 11", VIOLET, _eyespot(PINK, 6)),

@@ -17,7 +17,7 @@ def _creases(d, skin, width=3):
 def _mirror(bust, x, y, scale):
     """Shows the customer's face where the pose does not."""
     glass = oval(0, 0, 108, 128)
-    reflection = place(bust, 0, 14, 0.42) + glint("M-92-20-66-76M-90 14-82-4", 6, 0.6)
+    reflection = place(bust, 0, -4, 0.37) + glint("M-92-20-66-76M-90 14-82-4", 6, 0.6)
     beads = "".join(place(motifs.pearl(), dx * 117, dy * 137, 0.09)
                     for dx, dy in (polar(1, angle) for angle in range(0, 360, 20)))
     return place(cast_shadow(oval(0, 0, 128, 148), 8) + motifs.gold(oval(0, 0, 126, 146), depth=4) + beads
@@ -66,7 +66,7 @@ def _high_top():
     upper = "M-80 6Q0 26 80-4C76 50 96 90 88 140H-296C-304 84-250 74-200 68C-140 60-96 46-80 6Z"
     trim = (solid("M-320 60H-222Q-196 100-204 150H-320Z", WHITE, depth=4)
             + line("M-50 20C-66 70-130 92-196 98M60 20Q54 90 20 130", WHITE, 2.5, 0.8, "8 7")
-            + solid(oval(4, 70, 28), WHITE, 2.5) + place(motifs.star(), 4, 68, 0.4))
+            + place(motifs.flower(WHITE), -8, 78, 0.62))
     laces = "".join(flat(oval(x + 12, y + 22, 6), PLUM) + rod(f"M{x - 3} {y - 4}l15 26", WHITE, 7, 1.5)
                     for x, y in ((-88, 24), (-114, 44), (-146, 57), (-180, 65)))
     sole = solid(rounded(-304, 128, 400, 38, 18), WHITE, depth=5, inside=line("M-310 145H100", PINK, 5))
@@ -75,7 +75,8 @@ def _high_top():
 
 
 def calf():
-    leg = ("M330 358C430 354 520 296 640 276C740 260 840 266 940 250V510C860 512 810 544 710 544C560 544 480 496 330 494Z")
+    leg = ("M330 358C430 354 520 296 640 276C740 260 840 266 940 250V510C860 512 810 544 710 544"
+           "C560 544 480 496 330 494Z")
     light = glow(690, 350, 220, 60, WHITE, 0.28) + glow(880, 390, 40, 150, face.skin_shadow(HER_SKIN), 0.8)
     jeans = solid("M920 244C960 214 1000 204 1060 206V540Q980 540 920 526Z", DENIM, 3.5, depth=10,
                   inside=line("M940 384 1040 376M940 396 1040 388", SEAM, 2.5, dash="9 7")
@@ -84,7 +85,7 @@ def calf():
                     3.5, depth=6, inside=line("M900 244Q924 390 900 532", WHITE, 2.5, dash="9 7"))
     bolster = solid(rounded(286, 484, 190, 60, 30), lighter(TEAL, 0.3), depth=7)
     return (_rest(150, 526, 960, VIOLET) + bolster + flesh(leg, HER_SKIN, light, depth=10) + jeans + turn_up
-            + place(_high_top(), 336, 426, 1, 90) + _mirror(HER_BUST, 712, 130, 0.78))
+            + place(_high_top(), 336, 426, 1, 90) + _mirror(HER_BUST, 760, 130, 0.78))
 
 
 def _fist(thumb_up):
@@ -117,7 +118,7 @@ def upper_arm():
     neck = flesh(rounded(768, 280, 146, 170, 20), skin, flat(oval(840, 330, 100, 56), face.skin_shadow(skin)), depth=5)
     hand = place(place(_fist(False), angle=-90) + place(_wristband(TEAL), 0, 104, angle=90), 194, 142, (-0.7, 0.7))
     return (flesh(arm, skin, muscles, depth=10) + hand + neck + solid(shirt, HIS_TOP, 3.5, inside=trim, depth=12)
-            + place(his_head(), 834, 208, 0.74, -5))
+            + place(his_head(), 834, 210, 0.74, -5))
 
 
 def forearm():
@@ -132,9 +133,9 @@ def forearm():
             + line(oval(0, 0, 28), PLUM, 3, dash="0.1 14.56"))
     watch = solid(rounded(-24, -86, 48, 172, 14), darker(GREEN, 0.25), depth=5) + dial
     return (_rest(110, 556, 760, TEAL) + flesh(arm, skin, muscles, depth=10) + sleeve + place(_fist(True), 888, 427)
-            + place(watch, 772, 430) + _mirror(HIS_BUST, 700, 160, 0.82))
+            + place(watch, 772, 430) + _mirror(HIS_BUST, 748, 160, 0.82))
 
 
 # In the order of the game's bodies: the close-up, and the part of it that its card shows (left, top, width, height).
-BODIES = [(upper_back, (172, 20, 680, 748)), (calf, (150, 0, 874, 768)), (upper_arm, (80, 0, 944, 768)),
+BODIES = [(upper_back, (170, 0, 860, 768)), (calf, (150, 0, 874, 768)), (upper_arm, (80, 0, 944, 768)),
           (forearm, (60, 0, 964, 768))]

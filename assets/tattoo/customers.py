@@ -85,6 +85,8 @@ def man():
     skin, cloth = HIS_SKIN, tailoring.cloth
     arm = flesh("M60-494C92-496 112-450 126-416Q131-402 122-390C108-368 86-352 70-342L54-326 44-346 60-360"
                 "C72-378 84-394 96-406C82-418 66-436 58-452Z", skin, width=1.6, depth=2.5)
+    hand = flesh("M78-348Q70-338 64-332L46-317Q38-314 37-321L35-331Q32-338 39-342L50-349 44-355Q44-362 52-360L66-366",
+                 skin, line("M40-324 52-334M37-332 49-341", face.skin_line(skin), 1.1), width=1.4, depth=1.5)
     leg = "M0-350H54C62-310 62-260 56-190C58-140 52-90 49-42Q32-36 16-42C12-100 10-150 11-190L0-284Z"
     seams = line("M28-338Q32-314 56-312M54-300Q49-190 45-60", SEAM, 1.1, dash="3 2.5")
     knee = line("M20-186Q32-180 44-186M20-60Q32-54 44-62", darker(DENIM, 0.45), 1.4)
@@ -96,7 +98,8 @@ def man():
     return (_floor_shadow(96) + both_sides(place(_sneaker("#e5383f"), 2, 0, 1.22) + arm)
             + both_sides(cloth(leg, darker(DENIM, 0.22), seams + knee)) + belt + neck
             + cloth(shirt, HIS_TOP, stripes + both_sides(line("M63-452Q62-484 72-506", darker(HIS_TOP, 0.3), 1.4)))
-            + line("M-23-521Q-18-503 0-503T23-521", WHITE, 4) + place(his_head(), 0, -586, 0.28))
+            + line("M-23-521Q-18-503 0-503T23-521", WHITE, 4) + both_sides(hand)
+            + place(his_head(), 0, -586, 0.28))
 
 
 def _bust(head, skin, top):

@@ -31,7 +31,8 @@ def _rag_doll(pen):
     limbs = (pen.limb("108,168 8", WHITE, RED, 10) + pen.limb("122,176 9", WHITE, RED, 10)
              + pen.limb("106,116 4", FAIR) + pen.limb("152,120 14", FAIR))
     apron = pen.patch("114,112! 104,150 124,168 152,160 148,116!", WHITE) + charm(HEART, RED, 128, 146, 22, 10)
-    dress = pen.shape("5! 90,134 6! 7 10 11 12! 168,146 13! 152,104 116,100", SKY, _print(flat(oval(0, 0, 3), WHITE), 14) + apron)
+    dress = pen.shape("5! 90,134 6! 7 10 11 12! 168,146 13! 152,104 116,100", SKY,
+                      _print(flat(oval(0, 0, 3), WHITE), 14) + apron)
     hair = pen.shape("1 20 19 18 17 16! 15 132,100 3! 2", ORANGE, rays((138, -10), 9))
     return (limbs + dress + hair + _face(FAIR, ORANGE, STRAIGHT_FRINGE, 135, 70, 42, 5)
             + charm(BOW, RED, 160, 28, 52, 16) + spots(RED, (160, 27, 5)))
@@ -46,7 +47,8 @@ def _dancer(pen):
     gown = pen.shape("4! 118,122! 7 8 9! 10 11 12! 168,190 13 16!", PINK, tiers)
     sleeves = pen.shape("4! 5! 88,119! 124,124!", VIOLET) + pen.shape("16! 15 175,148! 162,153! 150,130", VIOLET)
     return (ponytail + hair + gown + pen.limb("96,110 6", TAN) + pen.limb("166,144 14", TAN) + sleeves
-            + _face(TAN, brown, SWEPT_FRINGE, 155, 74, 40, 14) + blossom(194, 44, 15, YELLOW, PINK) + twinkle(56, 70, 24))
+            + _face(TAN, brown, SWEPT_FRINGE, 155, 74, 40, 14) + blossom(194, 44, 15, YELLOW, PINK)
+            + twinkle(56, 70, 24))
 
 
 def _in_a_kimono(pen):
@@ -56,7 +58,8 @@ def _in_a_kimono(pen):
     robe = pen.shape("122,98! 5 6 7! 8 9 10 11! 12 13 16!", RED, flowers + sash + collar)
     sleeves = (pen.shape("122,98! 3 68,102! 68,136! 5 110,120!", RED, flowers)
                + pen.shape("16! 186,126 205,148! 182,172! 14 152,132!", RED, flowers))
-    hair = pen.shape("1 20 19 18 17! 16 118,92! 2", black, pen.strokes("132,22 152,18 172,24", paint="#a08cc0", width=4))
+    hair = pen.shape("1 20 19 18 17! 16 118,92! 2", black,
+                     pen.strokes("132,22 152,18 172,24", paint="#a08cc0", width=4))
     return (pen.limb("90,112 4", FAIR) + pen.limb("186,144 15", FAIR) + robe + sleeves + hair
             + _face(FAIR, black, STRAIGHT_FRINGE, 151, 70, 38, 16) + blossom(190, 42, 16, ROSE))
 
@@ -65,7 +68,8 @@ def _baby_bear(pen):
     suit = "#6fd3c0"
     ears = spots(suit, (128, 12, 13), (206, 38, 13)) + spots(ROSE, (127, 9, 6), (209, 37, 6))
     feet = pen.patch("40,176! 76,180 102,196! 80,230", CREAM) + pen.patch("98,200! 126,200 156,212! 130,250", CREAM)
-    body = pen.shape("4! 5 6 7 8 9 10! 11 12 13 14 15 16!", suit, feet + pen.patch("132,104 100,132 104,172 142,168 154,128", CREAM))
+    body = pen.shape("4! 5 6 7 8 9 10! 11 12 13 14 15 16!", suit,
+                     feet + pen.patch("132,104 100,132 104,172 142,168 154,128", CREAM))
     arms = pen.limb("100,100 118,134", suit, BROWN) + pen.limb("164,120 134,142", suit, BROWN)
     hood = pen.shape("2 1 20 19 18 17 16 138,97 4 3", suit)
     return (ears + body + charm(HEART, PINK, 126, 138, 44, 18) + arms + hood

@@ -20,9 +20,10 @@ POSES = [("01", PINK), ("02", PINK), ("03", TEAL), ("05", TEAL)]
 
 
 def _framed(tattoo, x, y, side):
-    frame, mount = rounded(-side / 2, -side / 2, side, side, 10), rounded(9 - side / 2, 9 - side / 2, side - 18, side - 18, 4)
+    frame, mount = (rounded(-width / 2, -width / 2, width, width, 8) for width in (side, side - 18))
     return place(cast_shadow(frame, 5, 0.1) + solid(frame, "#f9d77e", 2.5, edge="#d5a650")
-                 + solid(mount, WHITE, 2, fill="#fffdf8", edge="#d5a650") + faded(fit(tattoo, side - 30, side - 30), 0.6),
+                 + solid(mount, WHITE, 2, fill="#fffdf8", edge="#d5a650")
+                 + faded(fit(tattoo, side - 30, side - 30), 0.6),
                  x, y)
 
 
@@ -40,7 +41,8 @@ def _room():
 def _card(close_up, view, anchor, colour):
     """The close-up, with a dashed heart where the tattoo will be."""
     left, top, width, height = view
-    spot = place(flat(motifs.HEART, WHITE, 0.45) + line(motifs.HEART, PINK, 4.5, dash="9 9"), anchor[0], 768 - anchor[1], 1.9)
+    spot = place(flat(motifs.HEART, WHITE, 0.45) + line(motifs.HEART, PINK, 4.5, dash="9 9"), anchor[0],
+                 768 - anchor[1], 1.9)
     scale = 400 / height
     half = min(232, width * scale / 2)
     scene = place(close_up + spot, -(left + width / 2) * scale, -(top + height / 2) * scale, scale)

@@ -27,7 +27,8 @@ def _spray(squeezed):
 def _paper():
     sheet = "M-140-130H140V92L102 130H-140Z"
     grid = flat(sheet, tiles(line("M0 0H20M0 0V20", VIOLET, 1.2, 0.22), 20, 20))
-    tape = solid(rounded(-30, -9, 60, 18, 2), lighter(PINK, 0.45), 1.5, inside=line("M-24 0H30", WHITE, 5, dash="0.1 12"))
+    tape = solid(rounded(-30, -9, 60, 18, 2), lighter(PINK, 0.45), 1.5,
+                 inside=line("M-24 0H30", WHITE, 5, dash="0.1 12"))
     return (cast_shadow(sheet, 4) + flat(sheet, gradient(WHITE, "#efe6ff"), 0.86) + grid + line(sheet, "#b9a2dc", 2.5)
             + line(rounded(-126, -116, 252, 226, 16), VIOLET, 2, 0.5, "8 8")
             + solid("M140 92Q116 98 104 90Q108 112 102 130Z", "#d9c8f7", 2.5, edge="#b9a2dc")

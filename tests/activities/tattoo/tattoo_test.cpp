@@ -82,7 +82,7 @@ TEST_P(TattooOnBodyTest, EveryOutlineIsTracedInsideTheScreenAndPassesThroughItsD
             EXPECT_EQ(spriteOf(design.outlineOf(part)).opacity(), 255);
             if ((part - 1) % kBodyCount + 1 != body) continue;  // drawing is slow: look at each outline on one body
 
-            game.wait(2.4);  // the praise is over, and the finale has not begun
+            game.wait(2.1);  // the praise is over, and the finale has not begun
             const Bitmap screen = HeadlessGame::screen();
             for (const Sprite* dot : tracer().dots) {
                 EXPECT_TRUE(isInked(screen, dot->position())) << testing::PrintToString(dot->position());
