@@ -49,7 +49,7 @@ void tattooView::addBook() {
 }
 
 void tattooView::addPages() {
-    const TextStyle priceStyle{.font = "Optima.ttc", .size = 25, .color = {253, 254, 20, 255}, .bold = true};
+    const TextStyle priceStyle{.font = "Optima.ttc", .size = 25, .color = rgb(253, 254, 20), .bold = true};
     for (int page = 0; page < kPartCount; ++page) {
         const Setup hanging{.z = 10 - page, .anchor = kTopEdge};
         const Setup price{.z = hanging.z, .anchor = kTopEdge, .visible = false, .tag = page + 1};

@@ -96,7 +96,8 @@ def _fist(thumb_up):
     edge = line(palm, face.skin_line(skin), 3.5)
     fingers = "".join(flesh(rounded(left, top, width, 44, 22), skin, glint(f"M{left + 22} {top + 13}h30", 4, 0.3), 3, 3)
                       for left, top, width in ((6, 50, 84), (-6, 8, 108), (-12, -36, 120), (-6, -80, 108)))
-    folded = "" if thumb_up else flesh("M-50-74C-10-100 34-90 44-60L52-4C52 22 14 26 8 0L0-36Q-30-26-50-74Z", skin, "", 3, 3)
+    folded = "" if thumb_up else flesh("M-50-74C-10-100 34-90 44-60L52-4C52 22 14 26 8 0L0-36Q-30-26-50-74Z", skin, "",
+                                       3, 3)
     return flat(palm, skin) + edge + _creases("M-52-24Q-22 0-36 50", skin) + fingers + folded
 
 
@@ -110,8 +111,8 @@ def upper_arm():
            "C106 450 140 490 200 488C320 504 480 504 620 456Z")
     muscles = (glow(400, 270, 140, 70, WHITE, 0.28) + glow(160, 330, 34, 90, WHITE, 0.2)
                + _creases("M272 262Q256 290 258 322M140 440Q150 462 176 466", skin))
-    shirt = ("M556 200C640 186 700 250 770 356Q840 440 912 350C960 372 1010 378 1060 400V800H684C690 680 660 580 650 478"
-             "Q610 490 566 488Q596 340 556 200Z")
+    shirt = ("M556 200C640 186 700 250 770 356Q840 440 912 350C960 372 1010 378 1060 400V800H684C690 680 660 580"
+             " 650 478Q610 490 566 488Q596 340 556 200Z")
     trim = (line("M660 560Q860 600 1060 560M660 616Q860 656 1060 616", WHITE, 26, 0.9)
             + line("M566 196Q606 340 576 492", WHITE, 22) + line("M762 352Q840 456 920 346", WHITE, 26)
             + line("M650 478Q700 420 706 300M650 478 690 470", darker(HIS_TOP, 0.3), 3))

@@ -61,9 +61,11 @@ def _spotted_tang(pen):
     tail = _fins(pen, YELLOW, (170, 118), "15! 14! 13 12! 11! 180,118")
     dapples = spots(WHITE, (116, 84, 7), (144, 92, 6), (168, 108, 5), (128, 110, 5), (156, 132, 6), (178, 128, 3.5))
     body = pen.shape("2 1 20 114,58 16 15! 11! 10 7 4 3", BLUE,
-                     pen.patch("10,150! 90,160 200,144! 150,210 60,210", SKY) + dapples + pen.strokes("86,76 98,116 88,156"))
+                     pen.patch("10,150! 90,160 200,144! 150,210 60,210", SKY) + dapples
+                     + pen.strokes("86,76 98,116 88,156"))
     return (fins + tail + body + _fins(pen, YELLOW, (98, 138), "102,138! 126,126 138,144 122,160") + _eye(66, 114, 14)
-            + blush(70, 142) + pen.strokes("24,150 40,156 52,150", width=2.6) + spots(BUBBLE, (16, 100, 6), (24, 74, 4)))
+            + blush(70, 142) + pen.strokes("24,150 40,156 52,150", width=2.6)
+            + spots(BUBBLE, (16, 100, 6), (24, 74, 4)))
 
 
 def _angelfish(pen):
@@ -72,7 +74,8 @@ def _angelfish(pen):
     stripes = "".join(pen.patch(f"{x},50! {x + 12},120 {x},200! {x + 14},200! {x + 26},120 {x + 14},50!", WHITE)
                       for x in (84, 114, 144))
     body = pen.shape("1! 20 19 104,65 16 15! 9! 8 7 92,186 4 3! 2!", PINK, stripes)
-    return fins + tail + body + _eye(72, 108) + blush(76, 140) + spots(BUBBLE, (18, 112, 6), (24, 86, 4.5), (14, 66, 3.5))
+    return (fins + tail + body + _eye(72, 108) + blush(76, 140)
+            + spots(BUBBLE, (18, 112, 6), (24, 86, 4.5), (14, 66, 3.5)))
 
 
 TATTOOS = family("kFishDots", _rainbow_fish, _goldfish, _clownfish, _spotted_tang, _angelfish)

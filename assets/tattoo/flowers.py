@@ -33,7 +33,8 @@ def _posy(pen):
         ("3! 108,100 4! 96,128 5!", "120,128 4"), ("15! 158,112 14! 160,140 13!", "138,134 14"),
         ("12! 152,178 11! 138,203 10!", "132,182 11")))
     stems = pen.shape("2! 3 5 6 7 8! 9! 10 12 13 15 16!", "#8ad86e", pen.strokes("134,92 134,124 124,170 100,218"))
-    ribbon = (pen.shape("127,156! 102,140 96,160! 110,164", VIOLET) + pen.shape("127,156! 154,150 154,170! 140,168", VIOLET)
+    ribbon = (pen.shape("127,156! 102,140 96,160! 110,164", VIOLET)
+              + pen.shape("127,156! 154,150 154,170! 140,168", VIOLET)
               + spots(VIOLET, (127, 156, 6)))
     bloom = pen.shape("1 2 16 17 18 19 20 106,42", ROSE, _rose_heart(PINK, 141, 56, 33))
     return leaves + stems + ribbon + bloom + blossom(72, 66, 15, YELLOW, ORANGE) + twinkle(200, 100) + twinkle(66, 160)
@@ -41,7 +42,8 @@ def _posy(pen):
 
 def _rose(pen):
     leaves = (pen.shape("100,208! 4 5 6! 7", GREEN, pen.strokes("96,204 60,174 6"))
-              + pen.shape("4! 8 9! 10! 120,160!", GREEN, pen.strokes("100,176 130,196 9", "122,191 112,206", "122,191 138,186")))
+              + pen.shape("4! 8 9! 10! 120,160!", GREEN,
+                          pen.strokes("100,176 130,196 9", "122,191 112,206", "122,191 138,186")))
     folds = pen.strokes("20 118,70", "18 150,70", "16 170,74", "14 180,100", "11 160,130", "3 110,136", "2 100,104")
     bloom = pen.shape("1 2! 68,132 3! 108,178 10 11! 12 13 14! 15 16! 17 18! 19 20!", "#ff7a86",
                       folds + _rose_heart(RED, 142, 104, 62))
@@ -69,7 +71,8 @@ def _smiling_daisy(pen):
 
 def _pansy(pen):
     centre = (130, 124)
-    inside = (flat(oval(*centre, 56), WHITE, 0.55) + glow(*centre, 54, colour="#3d1f7a") + rays(centre, 15, opacity=0.35))
+    inside = (flat(oval(*centre, 56), WHITE, 0.55) + glow(*centre, 54, colour="#3d1f7a")
+              + rays(centre, 15, opacity=0.35))
     petals = (_petals(pen, lighter(BLUE, 0.1), inside, "130,124! 3 4 5 6 7 8", "130,124! 13 14 15 16 17 18")
               + _petals(pen, VIOLET, inside, "130,124! 18 19 20 1 2 3", "130,124! 8 9 10 11 12 13"))
     return _leaves(centre, 84, 48, 132, 232, 318) + petals + blossom(*centre, 22, YELLOW, ORANGE)
