@@ -25,9 +25,8 @@ void fillActivityTable() {
     enterActivity(5, ShoesDressupView::createScene);
     enterActivity(6, HairSalon::createScene);
     enterActivity(7, GirlDressupView::createScene);
-    enterActivity(9, Necklace_Decorate::createScene);
     enterActivity(8, tattooView::createScene);
-    enterActivity(12, Shop_Setup_View::createScene);
+    enterActivity(9, Necklace_Decorate::createScene);
     enterActivity(11, NailArt::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(13, ATM::createScene);
