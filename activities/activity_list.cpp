@@ -12,6 +12,7 @@
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
 #include "activities/show/photo/photoshoot.hpp"
 #include "activities/tattoo/tattoo_view.hpp"
+#include "activities/show/contest/contest.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
@@ -27,6 +28,7 @@ void fillActivityTable() {
     enterActivity(7, GirlDressupView::createScene);
     enterActivity(8, tattooView::createScene);
     enterActivity(9, Necklace_Decorate::createScene);
+    enterActivity(10, contest::createScene);
     enterActivity(11, NailArt::createScene);
     enterActivity(12, Shop_Setup_View::createScene);
     enterActivity(13, ATM::createScene);

@@ -15,7 +15,7 @@ NIGHT = "#24102e"
 # colour, sign, files
 BUTTONS = [
     (GREEN, controls.TICK, ("Done", "Done_contest")),
-    (VIOLET, controls.HOME, ("LEvel_button_tattoo", "Home_button_ui")),
+    (VIOLET, controls.HOME, ("LEvel_button_tattoo", "level_button_Brelun", "Home_button_ui")),
     (PINK, controls.PLUS, ("Moregames", "More_button", "More_button_ui")),
     (ORANGE, controls.FORWARD, ("next_button", "Nxt_button")),
 ]

@@ -26,6 +26,10 @@ void Particles::setPicture(const std::string& picture) {
     for (Stream& stream : streams_) stream.picture = pictures().get(picture);
 }
 
+void Particles::setBirthWidth(float width) {
+    for (Stream& stream : streams_) stream.emitter.area.x = width;
+}
+
 void Particles::restart() {
     for (Stream& stream : streams_) {
         stream.particles.clear();

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] float duration() const { return duration_; }
     /// Replaces the picture of all its emitters.
     void setPicture(const std::string& picture);
+    /// Replaces the width of the area in which all its emitters bear their particles.
+    void setBirthWidth(float width);
     /// Grouped particles move with the node; others stay where they were born.
     void setGrouped(bool grouped) { isGrouped_ = grouped; }
 

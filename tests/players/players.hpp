@@ -15,6 +15,7 @@ using Player = void (*)(HeadlessGame&);
 /// Make-up, shoe design and dress-up.
 void playBarber(HeadlessGame& game);
 void playCashMachine(HeadlessGame& game);
+void playContest(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 void playPhoto(HeadlessGame& game);
 void playTattoo(HeadlessGame& game);

@@ -4,6 +4,7 @@
 
 #include "activities/common/activity.hpp"
 #include "activities/common/dragged_tool.hpp"
+#include "activities/common/own_controls.hpp"
 #include "activities/common/pointing_hand.hpp"
 
 namespace game {
@@ -35,7 +36,6 @@ private:
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point, const Touch& touch) override;
     void touchEnded(Vec2 point) override;
-    static void click();
     void praiseAt(Vec2 point);
 
     // card.cpp
@@ -77,9 +77,7 @@ private:
     Label* Amount_Label = nullptr;
     std::array<Sprite*, 50> Flying_Notes{};
     PointingHand* Hand = nullptr;
-    Sprite* More_Button = nullptr;
-    Sprite* Level_Button = nullptr;
-    Sprite* Next_Button = nullptr;
+    OwnButtons Buttons;
 };
 
 }  // namespace game

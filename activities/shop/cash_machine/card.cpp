@@ -20,7 +20,7 @@ void ATM::hintAtTheSlot() { Hand->handoneway({919, 49}, {663, 353}, 1, 0.5f); }
 void ATM::takeCard(Vec2 point) {
     Card_Step = CardStep::InHand;
     Hand->handHide();
-    click();
+    playTapSound();
     Card.take(kTable);
     Card.sprite->setPosition(point);
 }

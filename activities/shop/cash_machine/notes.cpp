@@ -69,7 +69,7 @@ void ATM::catchNotes(Vec2 point) {
     for (Sprite* note : Notes) {
         if (!note->isVisible() || !note->contains(point)) continue;
         note->setVisible(false);
-        click();
+        playTapSound();
         praiseAt(note->position());
         wallet::promise(kNoteValue);
         changeAmount(kNoteValue);
@@ -124,10 +124,8 @@ void ATM::offerClose() {
 void ATM::closePopup() {
     Close_Step = Gate::Over;
     Hand->handHide();
-    click();
-    Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0), call([this] {
-                            Next_Button->setPosition({54, 452});
-                        })));
+    playTapSound();
+    Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0), call([this] { Buttons.offerNext(); })));
     after(0.3f, [this] { ViewEndParticle(); });
 }
 

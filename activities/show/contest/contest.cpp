@@ -12,8 +12,8 @@ constexpr Setup kShrunk{.scale = 0};
 constexpr Setup kClear{.opacity = 0};
 /// Turns the wide display into an upright photo.
 constexpr Vec2 kPhotoScale{0.5f, 1.3f};
-/// Narrows the confetti, which is as wide as the screen, to one contestant.
-constexpr Vec2 kPaperScale{0.36f, 1};
+/// The confetti falls on one contestant, not on the whole stage.
+constexpr float kPaperWidth = 100;
 
 Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale, bool loops) {
     Skeleton* model = addSkeleton(parent, "dress_design_c.json", "dress_design_c.atlas", position, kHidden);
@@ -84,7 +84,8 @@ void contest::buildRounds() {
     Photo_Frame = addSprite(*this, "Stroke_contest.png", kScreenCenter, kHidden);
     Photo_Frame->setScale(kPhotoScale);
     for (const int side : {0, 1})
-        Contestants[side].cameraFlash = addParticles(*this, "camera_flash_new.plist", kSides[side].cameraFlash, kHidden);
+        Contestants[side].cameraFlash =
+            addParticles(*this, "camera_flash_new.plist", kSides[side].cameraFlash, kHidden);
     Camera_Man = addSprite(*this, "camera_mans_contest.png", {581, 131}, kHidden);
 }
 
@@ -92,7 +93,8 @@ void contest::buildVoting() {
     for (const int side : {0, 1}) {
         Contestant& contestant = Contestants[side];
         contestant.likeButton = addSprite(*this, "like_button_contest.png", kSides[side].likeButton, kHidden);
-        contestant.votingPanel = addSprite(*this, "Voting_process_panel_contest.png", kSides[side].votingPanel, kHidden);
+        contestant.votingPanel =
+            addSprite(*this, "Voting_process_panel_contest.png", kSides[side].votingPanel, kHidden);
         for (int index = 0; index < kStarsInARow; ++index) {
             const Vec2 position{kSides[side].starsX[index], kStarsY};
             contestant.stars[index] = addSprite(*this, "Voting_star_contest.png", position, kHidden);
@@ -103,7 +105,7 @@ void contest::buildVoting() {
     Paper_Burst = addParticles(*this, "paperparticle.plist", {0, 0}, kHidden);
     Paper_Burst->setDuration(Particles::kEndless);
     Paper_Burst->setGrouped(true);
-    Paper_Burst->setScale(kPaperScale);
+    Paper_Burst->setBirthWidth(kPaperWidth);
 }
 
 void contest::touchBegan(Vec2 point) {

@@ -67,7 +67,8 @@ void contest::endContest() {
     });
     Contestants[1].model->run(
         sequence(delay(4), call([this] { Result_Banner->setVisible(false); }), moveTo(0.5f, {1500, 168})));
-    Contestants[0].model->run(sequence(delay(4), moveTo(0.5f, {498, 172}), delay(0.5f), call([this] { crownWinner(); })));
+    Contestants[0].model->run(
+        sequence(delay(4), moveTo(0.5f, {498, 172}), delay(0.5f), call([this] { crownWinner(); })));
 }
 
 void contest::crownWinner() {
