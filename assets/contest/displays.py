@@ -20,10 +20,11 @@ def _strewn(art, count, seed, least, most):
 
 
 def _starburst():
-    rays = around(flat("M0 0-52-400H52Z", WHITE, 0.35), 12)
+    rays = around(flat("M0 0-52-400H52Z", WHITE, 0.24), 12)
     stars = "".join(place(motifs.star(colour), x, y, size, x / 12) for x, y, size, colour in (
-        (-250, -125, 0.6, PINK), (-265, 20, 0.4, SKY), (-225, 135, 0.55, YELLOW), (-90, -150, 0.32, YELLOW)))
-    return (flat(SCREEN, radial("#fff2a8", "#ff8fb8", radius=0.7)) + rays + both_sides(stars) + glow(0, 0, 170)
+        (-250, -125, 0.6, YELLOW), (-265, 20, 0.4, SKY), (-225, 135, 0.55, YELLOW), (-130, 150, 0.3, SKY)))
+    return (flat(SCREEN, radial("#ffd98a", "#f75fa8", "#9a4fd6", radius=0.75)) + rays
+            + both_sides(stars) + glow(0, 0, 170)
             + solid(star(0, 0, 128, waist=0.52), PINK, 7, edge=WHITE) + place(motifs.star(), 0, -7, 1.7))
 
 
@@ -83,7 +84,7 @@ def _lagoon():
             + both_sides(flat("M30-200H90L220 200H90Z", WHITE, 0.16) + weeds) + flat(oval(0, 210, 380, 50), "#ffe2ac")
             + scallop + place(motifs.pearl(), 0, 150, 0.42) + place(fish(ORANGE), 0, -146, 0.95)
             + place(fish(PINK), -258, -30, (-0.8, 0.8)) + place(fish(GOLD), 236, -100, 0.7)
-            + place(fish(VIOLET), 86, -60, (-0.7, 0.7)))
+            + place(fish(VIOLET), 250, 10, (-0.7, 0.7)))
 
 
 def _framed(picture):

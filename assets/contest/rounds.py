@@ -4,9 +4,9 @@ from baker import Particles, cut, piece
 from baker.particles import ENDLESS
 from kit import effects, face, locks, motifs
 from kit.controls import panel, round_button
-from kit.draw import both_sides, flat, glow, line, place, solid, text
+from kit.draw import both_sides, flat, glow, line, place, rod, solid, text
 from kit.palette import BLUE, FAIR, GOLD, ORANGE, PINK, PLUM, RED, SILVER, SKY, TAN, TEAL, VIOLET, WHITE, YELLOW, darker
-from kit.paths import oval, rounded, star, symmetric, tapered
+from kit.paths import curve_through, oval, rounded, star, symmetric
 
 from .displays import SIZE
 
@@ -30,15 +30,16 @@ def _photographer(skin, shirt, hair, camera):
         return solid(d, skin, 2.5, edge=face.skin_line(skin))
 
     def arm(shoulder, elbow, wrist):
-        return (bare(tapered([elbow, wrist], [25, 17])) + bare(oval(*elbow, 14))
-                + solid(tapered([shoulder, elbow], [42, 31]), shirt, 2.5, depth=4))
+        sleeve = curve_through([shoulder, elbow, wrist], closed=False, roundness=0.6)
+        return rod(sleeve, shirt, 28) + solid(rounded(wrist[0] - 15, wrist[1] - 16, 30, 13, 6), WHITE, 2)
 
     hand = (bare("M30-10C44-20 52-6 50 10Q48 30 34 30 22 26 22 14 22 6 31 10Z")
             + line("M38-5H47M38 4H49", face.skin_line(skin), 1.5))
     back = symmetric("M0 50C20 50 26 58 48 64C72 72 72 110 70 150L0 150")
     vest = flat(symmetric("M0 62Q20 62 28 52L46 58Q40 100 58 150L0 150"), darker(shirt, 0.4))
     badge = place(motifs.star(), 0, 96, 0.34)
-    return (arm((-20, 84), (x - 58, y + 78), (x - 40, y + 20)) + arm((42, 86), (x + 30, y + 88), (x + 40, y + 20))
+    return (arm((-20, 84), (x - 58, y + 92), (x - 38, y + 42))
+            + arm((42, 86), (x + 18, y + 104), (x + 38, y + 42))
             + place(_camera_from_behind() + both_sides(hand), x, y) + bare(rounded(-15, 24, 30, 40, 8))
             + solid(back, shirt, 2.5, inside=vest + badge, depth=5)
             + bare(oval(8, 2, 39, 42)) + hair + bare(oval(33, 8, 7, 11)))

@@ -13,7 +13,7 @@ constexpr Setup kClear{.opacity = 0};
 /// Turns the wide display into an upright photo.
 constexpr Vec2 kPhotoScale{0.5f, 1.3f};
 /// The confetti falls on one contestant, not on the whole stage.
-constexpr float kPaperWidth = 100;
+constexpr float kPaperWidth = 240;
 
 Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale, bool loops) {
     Skeleton* model = addSkeleton(parent, "dress_design_c.json", "dress_design_c.atlas", position, kHidden);

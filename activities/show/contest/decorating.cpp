@@ -82,8 +82,10 @@ void contest::openPopup() {
 void contest::tapPopup(Vec2 point) {
     if (Popup_State != Gate::Open) return;
     if (Close_Button->contains(point)) {
+        playTapSound();
         closePopup();
     } else if (Popup->scale() == 1 && Watch_Button->contains(point)) {
+        playTapSound();
         closePopup();
         Plexmonde::showRewardAds();
     }
@@ -91,7 +93,6 @@ void contest::tapPopup(Vec2 point) {
 
 void contest::closePopup() {
     Popup_State = Gate::Shut;
-    playTapSound();
     Popup->stopActions();
     Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0)));
 }
@@ -100,6 +101,7 @@ void contest::finishDecorating() {
     Done_State = Gate::Shut;
     Done_Button->setScale(0);
     playTapSound();
+    if (Popup_State == Gate::Open) closePopup();  // or the contestants would stand in front of it
     for (const Shelf& shelf : Shelves) {
         shelf.icon->setScale(0);
         shelf.button->setScale(0);

@@ -103,16 +103,17 @@ TEST_F(Contest, ThePopupReopensWhileClosingAndItsVideoPays) {
     EXPECT_EQ(HeadlessGame::storedCoins(), 500);
 }
 
-TEST_F(Contest, LockedTapsCountAsPicksAndChooseThePhotosDisplay) {
+TEST_F(Contest, LockedTapsCountAsPicksAndDoneClosesTheirPopup) {
     game.setCoins(0);
     for (const Category category : kBackToFront) {
         EXPECT_FALSE(shows("Done_contest.png"));
         openCategory(category);
         tapItem(4);
     }
-    EXPECT_TRUE(shows("Done_contest.png"));
+    ASSERT_TRUE(players::tapPicture(game, "Done_contest.png"));
+    game.wait(2);
+    EXPECT_FALSE(shows("Not_Enough_Coins.png"));
 
-    playToPhoto(1);
     EXPECT_FALSE(shows("display_4_contest.png"));
     game.tap(kShutter);
     game.wait(0.6);
