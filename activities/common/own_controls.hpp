@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The course of a control, or of a phase of play.
+enum class Gate { NotYet = 0, Open = 1, Over = 2 };
+
 [[nodiscard]] TextStyle goldenDigits(float size);
 
 /// Adds the plate at the top of the screen, and returns the label on it that shows the balance.

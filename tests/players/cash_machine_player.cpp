@@ -25,9 +25,9 @@ void playCashMachine(HeadlessGame& game) {
     lift(game);
     if (machine.cardStep() == ATM::CardStep::Ready) {
         pressAt(game, centerOf(*HeadlessGame::onScreen("Card_ATM.png")));
-    } else if (machine.buttonStep() == ATM::Gate::Open) {
+    } else if (machine.buttonStep() == Gate::Open) {
         tapPicture(game, "Button_ATM.png");
-    } else if (machine.noteStep() == ATM::Gate::Open) {
+    } else if (machine.noteStep() == Gate::Open) {
         catchANote(game);
     } else if (!tapPicture(game, "Nxt_button.png")) {
         tapPicture(game, "close_Button_ATM.png");

@@ -9,9 +9,9 @@ void playContest(HeadlessGame& game) {
     if (const auto category = scene.unpickedCategory()) {
         if (!tapPicture(game, format(stage::kDecorations[*category].thumbnails, 1)))
             tapPicture(game, format("%d_icon_bt_contest.png", *category + 1));
-    } else if (scene.cameraState() == contest::Gate::Open) {
+    } else if (scene.cameraState() == Gate::Open) {
         tapPicture(game, "camera_button_contest.png");
-    } else if (scene.likeState() == contest::Gate::Open) {
+    } else if (scene.likeState() == Gate::Open) {
         tapPicture(game, "like_button_contest.png");
     } else if (!tapPicture(game, "Done_contest.png")) {
         tapPicture(game, "Nxt_button.png");

@@ -14,8 +14,6 @@ namespace game {
 class ATM final : public Activity {
 public:
     enum class CardStep { SlidingIn, Ready, InHand, Locked };
-    /// The course of a button, or of the catching.
-    enum class Gate { NotYet, Open, Over };
 
     [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<ATM>("ATM"); }
     ATM();

@@ -111,7 +111,7 @@ void contest::buildVoting() {
 void contest::touchBegan(Vec2 point) {
     Buttons.tap(point, LEVELNO + 1);
     tapPopup(point);
-    if (Done_State != Gate::Shut) tapDecorations(point);
+    if (Done_State != Gate::Over) tapDecorations(point);
     if (Camera_State == Gate::Open && Camera_Button->contains(point)) takePhoto();
     for (const Contestant& contestant : Contestants) {
         if (Like_State == Gate::Open && contestant.likeButton->contains(point)) vote(*contestant.likeButton);

@@ -11,9 +11,6 @@ namespace game {
 /// plate, buttons and a reward popup of its own. Items, contestants and photos are numbered from 1.
 class contest final : public RewardedActivity {
 public:
-    /// The course of a control.
-    enum class Gate { NotYet = 0, Open = 1, Shut = 2 };
-
     [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<contest>("contest"); }
     contest();
 

@@ -92,13 +92,13 @@ void contest::tapPopup(Vec2 point) {
 }
 
 void contest::closePopup() {
-    Popup_State = Gate::Shut;
+    Popup_State = Gate::Over;
     Popup->stopActions();
     Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0)));
 }
 
 void contest::finishDecorating() {
-    Done_State = Gate::Shut;
+    Done_State = Gate::Over;
     Done_Button->setScale(0);
     playTapSound();
     if (Popup_State == Gate::Open) closePopup();  // or the contestants would stand in front of it

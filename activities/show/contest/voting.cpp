@@ -15,7 +15,7 @@ void contest::openVote() {
 }
 
 void contest::vote(Sprite& likeButton) {
-    Like_State = Gate::Shut;
+    Like_State = Gate::Over;
     playTapSound();
     likeButton.run(nudge());
     run(sequence(delay(0.5f), playSound("winner_yes.mp3")));

@@ -17,13 +17,13 @@ protected:
     static int amount() { return std::stoi(machine().amountLabel().text()); }
 
     void pressTheButton() {
-        playUntil([] { return machine().buttonStep() == ATM::Gate::Over; });
+        playUntil([] { return machine().buttonStep() == Gate::Over; });
     }
     void catchNotesWorth(int coins) {
         playUntil([coins] { return amount() == coins; });
     }
     void waitForThePopup() {
-        while (machine().noteStep() != ATM::Gate::Over) game.wait(HeadlessGame::kFrame);
+        while (machine().noteStep() != Gate::Over) game.wait(HeadlessGame::kFrame);
     }
 };
 
@@ -43,10 +43,10 @@ TEST_F(CashMachineTest, ADroppedCardFliesBackAndOnlyASwallowedOneArmsTheButton) 
     EXPECT_EQ(spriteOf("Card_1_ATM.png").position(), Vec2(618, 326));
     game.wait(0.7);
     tapAt(game, kButton);
-    EXPECT_EQ(machine().buttonStep(), ATM::Gate::NotYet);
+    EXPECT_EQ(machine().buttonStep(), Gate::NotYet);
     game.wait(0.2);
     tapAt(game, kButton);
-    EXPECT_EQ(machine().buttonStep(), ATM::Gate::Over);
+    EXPECT_EQ(machine().buttonStep(), Gate::Over);
 }
 
 TEST_F(CashMachineTest, CountsDownAndWithNothingCaughtCanBeClosedAtOnce) {
@@ -59,7 +59,7 @@ TEST_F(CashMachineTest, CountsDownAndWithNothingCaughtCanBeClosedAtOnce) {
         EXPECT_TRUE(shows(picture));
     }
     game.wait(15.8);
-    EXPECT_EQ(machine().noteStep(), ATM::Gate::Open);
+    EXPECT_EQ(machine().noteStep(), Gate::Open);
     game.wait(0.5);
 
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
@@ -101,7 +101,7 @@ TEST_F(CashMachineTest, PausingHoldsTheClockAndLeavingPaysWhatWasCaught) {
     catchNotesWorth(80);
     game.back();
     game.wait(30);
-    EXPECT_EQ(machine().noteStep(), ATM::Gate::Open);
+    EXPECT_EQ(machine().noteStep(), Gate::Open);
 
     ASSERT_TRUE(tapPicture(game, "Yes_button.png"));
     game.wait(0.1);

@@ -12,7 +12,6 @@ namespace {
 using namespace stage;
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
-using Gate = contest::Gate;
 using Names = std::vector<std::string>;
 
 constexpr Vec2 kShutter{852, 482};
@@ -190,7 +189,7 @@ TEST_F(Contest, ASnapshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
 }
 
 TEST_F(Contest, ThePayIsOwedAsSoonAsNextAppears) {
-    playUntil([] { return scene().likeState() == Gate::Shut && scene().photoNumber() == 0; });
+    playUntil([] { return scene().likeState() == Gate::Over && scene().photoNumber() == 0; });
     while (!shows("Nxt_button.png")) game.wait(HeadlessGame::kFrame);
     EXPECT_EQ(Total_Coin, 500);
 
