@@ -29,6 +29,9 @@ const std::map<int, Player>& playersByActivity() {
         {1, playBarber},    {2, playGarment}, {3, playPhoto},    {4, playPicker}, {5, playPicker},
         {6, playHairSalon}, {7, playPicker},  {10, playContest},
         {11, playNailArt}, {12, playShop},  {13, playCashMachine},
+        {1, playBarber},   {2, playGarment},   {3, playPhoto},  {4, playPicker},
+        {5, playPicker},   {6, playHairSalon}, {7, playPicker}, {9, playNecklace},
+        {10, playContest}, {11, playNailArt},  {12, playShop},  {13, playCashMachine},
     };
     return kPlayers;
 }
