@@ -21,17 +21,9 @@ bool closePopup(HeadlessGame& game) {
 const std::map<int, Player>& playersByActivity() {
     static const std::map<int, Player> kPlayers{
         // In the order of the activities.
-        {1, playBarber}, {2, playGarment}, {3, playPhoto},    {4, playPicker},   {5, playPicker}, {6, playHairSalon},
-        {7, playPicker}, {8, playTattoo},  {9, playNecklace}, {11, playNailArt}, {12, playShop},  {13, playCashMachine},
-        {1, playBarber},   {2, playGarment},   {3, playPhoto},        {4, playPicker},
-        {5, playPicker},   {6, playHairSalon}, {7, playPicker},       {9, playNecklace},
-        {11, playNailArt}, {12, playShop},     {13, playCashMachine},
-        {1, playBarber},    {2, playGarment}, {3, playPhoto},    {4, playPicker}, {5, playPicker},
-        {6, playHairSalon}, {7, playPicker},  {10, playContest},
-        {11, playNailArt}, {12, playShop},  {13, playCashMachine},
-        {1, playBarber},   {2, playGarment},   {3, playPhoto},  {4, playPicker},
-        {5, playPicker},   {6, playHairSalon}, {7, playPicker}, {9, playNecklace},
-        {10, playContest}, {11, playNailArt},  {12, playShop},  {13, playCashMachine},
+        {1, playBarber},    {2, playGarment}, {3, playPhoto},        {4, playPicker},   {5, playPicker},
+        {6, playHairSalon}, {7, playPicker},  {8, playTattoo},       {9, playNecklace}, {10, playContest},
+        {11, playNailArt},  {12, playShop},   {13, playCashMachine},
     };
     return kPlayers;
 }
