@@ -10,9 +10,9 @@
 #include "activities/salon/make_up/make_up_view.hpp"
 #include "activities/shop/cash_machine/atm.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
+#include "activities/show/contest/contest.hpp"
 #include "activities/show/photo/photoshoot.hpp"
 #include "activities/tattoo/tattoo_view.hpp"
-#include "activities/show/contest/contest.hpp"
 #include "shell/activity_table.hpp"
 
 namespace game {
