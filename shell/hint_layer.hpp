@@ -7,8 +7,10 @@
 
 namespace game {
 
+/// A count of `times` that goes on until the hand or the arrow is hidden.
+inline constexpr int kUntilHidden = -1;
+
 /// The hints and the praise over an activity: a pointing hand, bouncing arrows, bursts and voices.
-/// A count of -1 `times` goes on until the hand or the arrow is hidden.
 class Hand_Indication final : public Layer {
 public:
     Hand_Indication();

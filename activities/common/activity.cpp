@@ -33,6 +33,13 @@ coin_panal* Activity::addWalletPanel(int z, Vec2 levelButton, Vec2 moreButton) {
     return panel;
 }
 
+coin_panal* Activity::addSmallWalletPanel() {
+    coin_panal* panel = addWalletPanel(100, {50, 715}, {125, 715});
+    panel->Next_Btn->setPosition({kSmallNextButton.x, kParked.y});
+    for (Sprite* button : {panel->Level_Btn, panel->More_Btn, panel->Next_Btn}) button->setScale(kSmallButtonScale);
+    return panel;
+}
+
 void Activity::pauseOnAnyKey() {
     listenToKeys([](Key) { Exit_PopUp_Ad_View::pauseGame(); });
 }

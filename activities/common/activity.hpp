@@ -15,6 +15,9 @@ public:
     enum class Banner { Show, LeaveAsItIs };
 
 protected:
+    static constexpr float kSmallButtonScale = 0.75f;
+    static constexpr Vec2 kSmallNextButton{200, 715};
+
     explicit Activity(Banner banner = Banner::Show);
 
     virtual void touchBegan(Vec2 point) = 0;
@@ -24,6 +27,8 @@ protected:
 
     Hand_Indication* addHints(int z);
     coin_panal* addWalletPanel(int z, Vec2 levelButton, Vec2 moreButton);
+    /// The panel with small buttons in the top left corner. Next waits above `kSmallNextButton`.
+    coin_panal* addSmallWalletPanel();
     /// Has any key open the pause dialog, from the start.
     void pauseOnAnyKey();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/common/nodes.hpp"
 #include "app/globals.hpp"
 #include "engine/actions/actions.hpp"
 #include "engine/scene/sprite.hpp"
@@ -11,7 +12,7 @@ namespace game {
 inline Sprite* addBlink(Sprite& character, const std::string& closedEyes) {
     constexpr float kShutSeconds = 0.14f;
     const auto blinkAfter = [](float seconds) { return sequence(delay(seconds), show(), delay(kShutSeconds), hide()); };
-    Sprite* lids = addSprite(character, closedEyes, character.size() / 2.f, {.visible = false});
+    Sprite* lids = addSprite(character, closedEyes, character.size() / 2.f, kHidden);
     lids->run(forever(sequence(blinkAfter(2.4f), blinkAfter(3.8f))));
     return lids;
 }

@@ -25,8 +25,10 @@ constexpr std::array<Praise, 11> kPraises{{
     {"toolEndParticle1.plist", "perfect.mp3"},
 }};
 
+const Praise& anyPraise() { return kPraises.at(chance().below(kPraises.size())); }
+
 const Praise& burstAtRandom(Node& activity, Vec2 point, const char* ownBurst) {
-    const Praise& praise = kPraises.at(chance().below(kPraises.size()));
+    const Praise& praise = anyPraise();
     addParticles(activity, praise.burst == kOwnBurst ? ownBurst : praise.burst, point);
     return praise;
 }
@@ -47,12 +49,17 @@ void celebrateAndOfferNext(Node& activity, coin_panal& panel, Vec2 nextButton, f
     wait > 0 ? activity.after(wait, celebrate) : celebrate();
 }
 
+void ViewEndParticle(Node& activity) {
+    addParticles(activity, "View_End.plist", {384, 512});
+    audio::play("cheer.mp3");
+}
+
 void toolEndParticle(Node& activity, Vec2 point, const char* ownBurst) {
     audio::play("magical_stars.mp3");
     audio::play(burstAtRandom(activity, point, ownBurst).voice);
 }
 
-void praiseAtRandom() { audio::play(kPraises.at(chance().below(kPraises.size())).voice); }
+void praiseAtRandom() { audio::play(anyPraise().voice); }
 
 void toolEndParticle1(Node& activity, Vec2 point) { burstAtRandom(activity, point, "ToolComplete.plist"); }
 

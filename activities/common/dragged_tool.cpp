@@ -1,5 +1,7 @@
 #include "activities/common/dragged_tool.hpp"
 
+#include "activities/common/nodes.hpp"
+
 namespace game {
 
 void DraggedTool::take(Vec2 from) {
@@ -17,8 +19,6 @@ void DraggedTool::sendHome(const Action& afterwards, Ease ease) const {
     if (icon) icon->run(sequence(delay(kFlightSeconds), show()));
 }
 
-Sprite* addProbe(Node& parent, Vec2 position) {
-    return addSprite(parent, "CloseNormal.png", position, {.visible = false});
-}
+Sprite* addProbe(Node& parent, Vec2 position) { return addSprite(parent, "CloseNormal.png", position, kHidden); }
 
 }  // namespace game

@@ -5,10 +5,13 @@
 
 namespace game {
 
+using Ease = Action (*)(Action);
+
 /// A tool that waits as an icon, follows the finger as a sprite, and flies home when it is done or let go.
 struct DraggedTool {
     static constexpr float kFlightSeconds = 0.5f;
-    using Ease = Action (*)(Action);
+    /// A tool that flies home keeps the scene locked a little longer than its flight.
+    static constexpr float kLockSeconds = 0.6f;
 
     Sprite* sprite = nullptr;
     /// Null for a tool that has none to hide.

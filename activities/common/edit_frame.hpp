@@ -14,6 +14,9 @@ enum class Edit { Cancel, Enlarge, Shrink, Rotate, Delete };
 /// The frame around a placed ornament, with a button for each edit. What an edit does is up to the activity.
 class EditFrame final : public Sprite {
 public:
+    /// What one press of Rotate turns, in every activity.
+    static constexpr float kDegreesPerTurn = 10;
+
     struct ButtonLayout {
         Edit edit;
         const char* picture;

@@ -1,5 +1,6 @@
 #include "activities/common/own_controls.hpp"
 
+#include "activities/common/sounds.hpp"
 #include "shell/ad_bridge.hpp"
 #include "shell/loading_scene.hpp"
 #include "shell/pause_dialog.hpp"
@@ -16,7 +17,9 @@ Label* addWalletPlate(Node& activity) {
     return activity.add(std::make_unique<wallet::BalanceLabel>(goldenDigits(27)), {525, 744});
 }
 
-void playTapSound() { audio::play("button_tap_new.mp3"); }
+Action popupOpening() { return sequence(playSound("popup_open.mp3"), scaleTo(0.2f, 1)); }
+
+Action popupClosing() { return sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0)); }
 
 OwnButtons::OwnButtons(Node& activity, const std::string& levelPicture)
     : More_Button(addSprite(activity, "More_button.png", {54, 692})),
@@ -25,15 +28,15 @@ OwnButtons::OwnButtons(Node& activity, const std::string& levelPicture)
 
 void OwnButtons::tap(Vec2 point, int nextActivity) const {
     if (Level_Button->contains(point)) {
-        playTapSound();
+        playButtonSound();
         Exit_PopUp_Ad_View::pauseGame();
     }
     if (More_Button->contains(point)) {
-        playTapSound();
+        playButtonSound();
         Plexmonde::showMoreApps();
     }
     if (Next_Button->contains(point)) {
-        playTapSound();
+        playButtonSound();
         LoadingScreen::leaveFor(nextActivity);
     }
 }

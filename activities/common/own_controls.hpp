@@ -16,7 +16,9 @@ enum class Gate { NotYet = 0, Open = 1, Over = 2 };
 /// Adds the plate at the top of the screen, and returns the label on it that shows the balance.
 Label* addWalletPlate(Node& activity);
 
-void playTapSound();
+/// How their popups come and go.
+[[nodiscard]] Action popupOpening();
+[[nodiscard]] Action popupClosing();
 
 /// More, the level button and Next, in a column on the left. Next is parked until it is offered.
 class OwnButtons {

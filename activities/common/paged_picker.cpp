@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 #include "shell/sound_action.hpp"
 
@@ -11,9 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kOverlayZ = 10;
-constexpr std::size_t kFreeItems = 3;
 constexpr float kPopInterval = 0.2f;
-constexpr float kPurchaseSeconds = 0.8f;
 constexpr std::string_view kArrowTimer = "show";
 
 Action growIn(float wait) { return sequence(delay(wait), backOut(scaleTo(0.3f, 1))); }
@@ -26,8 +25,6 @@ void showArrow(Sprite& arrow, float when) {
         arrow.after(when, show, kArrowTimer);
     }
 }
-
-bool isHitAtFullSize(const Node& node, Vec2 point) { return node.scale() == 1 && node.contains(point); }
 
 }  // namespace
 
@@ -50,7 +47,7 @@ Sprite* PagedPicker::addCategoryButton(int number, const char* pattern, Vec2 pos
 void PagedPicker::addPanel() { panel_ = addSprite(*this, table_.panel.picture, table_.panelStart); }
 
 Sprite* PagedPicker::addArrow(const picker::Control& arrow) {
-    Sprite* sprite = addSprite(*this, arrow.picture, arrow.position, {.visible = false});
+    Sprite* sprite = addSprite(*this, arrow.picture, arrow.position, kHidden);
     sprite->setFlippedY(arrow.isUpsideDown);
     return sprite;
 }
@@ -64,7 +61,7 @@ void PagedPicker::addItems() {
             const std::size_t index = shelf.items.size();
             const Vec2 place = category.places[index % category.places.size()];
             shelf.items.push_back(
-                {addSprite(*this, format(category.thumbnails, item), place, {.scale = 0}),
+                {addSprite(*this, format(category.thumbnails, item), place, kCollapsed),
                  addPriceBadge(*this, place + category.badgeOffset, {.scale = 0, .visible = index >= kFreeItems})});
         }
     }
@@ -98,13 +95,14 @@ void PagedPicker::touchmanage() {
 }
 
 void PagedPicker::rewardGranted() {
-    after(0.5f, [this] { touchmanage(); });
+    after(RewardPopup::kReleaseSeconds, [this] { touchmanage(); });
 }
 
 // Browsing
 
 bool PagedPicker::tapCategoryButtons(Vec2 point) {
-    const auto hit = std::ranges::find_if(buttons_, [=](auto& entry) { return isHitAtFullSize(*entry.second, point); });
+    const auto hit =
+        std::ranges::find_if(buttons_, [=](auto& entry) { return isTappedAtFullSize(*entry.second, point); });
     if (hit == buttons_.end()) return false;
     choose(hit->first);
     return true;
@@ -122,13 +120,13 @@ void PagedPicker::choose(int number) {
 }
 
 bool PagedPicker::tapArrow(Sprite& arrow, Vec2 point, int step) {
-    if (!arrow.isVisible() || !arrow.contains(point)) return false;
+    if (!isTapped(arrow, point)) return false;
     const int page = page_ + step;
     const std::vector<picker::Entrance>& turns = step > 0 ? shelf_->category->forward : shelf_->category->back;
     const int turn = std::min(page_, page);
     if (turn < 0 || turn >= std::ssize(turns)) return true;
     audio::play("arrow_tap.mp3");
-    arrow.run(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, 255)));
+    arrow.run(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, kOpaque)));
     Next_Move();
     showPage(page, turns[turn], false);
     return true;
@@ -160,10 +158,7 @@ void PagedPicker::Next_Move() {
     }
     if (!shelf_) return;
     for (const Item& item : shelf_->items) {
-        for (Sprite* sprite : {item.thumbnail, item.badge}) {
-            sprite->stopActions();
-            sprite->setScale(0);
-        }
+        for (Sprite* sprite : {item.thumbnail, item.badge}) collapse(*sprite);
     }
 }
 
@@ -172,8 +167,8 @@ void PagedPicker::Next_Move() {
 void PagedPicker::tapItems(Vec2 point) {
     for (int number = 1; number <= shelf_->category->items; ++number) {
         const Item& item = shelf_->items[number - 1];
-        if (isBadgeHit(*item.badge, point)) return buy(*item.badge);
-        if (!isPurchasePending_ && !item.badge->isVisible() && isHitAtFullSize(*item.thumbnail, point)) {
+        if (isBadgeTapped(*item.badge, point)) return buy(*item.badge);
+        if (!isPurchasePending_ && !item.badge->isVisible() && isTappedAtFullSize(*item.thumbnail, point)) {
             return pick(number);
         }
     }

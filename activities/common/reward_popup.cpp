@@ -42,7 +42,7 @@ void RewardPopup::OnButtonClick(Answer answer) {
     const bool isQuiet = answer == Answer::Watch && options_.isWatchQuiet;
     if (!isQuiet) audio::play("button_touch123k.mp3");
     close();
-    if (options_.releaseLock) isQuiet ? options_.releaseLock() : after(0.5f, options_.releaseLock);
+    if (options_.releaseLock) isQuiet ? options_.releaseLock() : after(kReleaseSeconds, options_.releaseLock);
     if (answer != Answer::Watch) return;
     if (options_.onWatch) options_.onWatch();
     Plexmonde::showRewardAds();

@@ -17,11 +17,17 @@ public:
     static constexpr Pictures kVideoPictures{"Transparent_Bgvideonew.png", "popupvideonew.png", "watch-btnvideonew.png",
                                              "close-btnvideonew.png"};
 
+    static constexpr Pictures kShortOfCoinsPictures{"Transbg.png", "Not_Enough_Coins.png", "Watch_butoon.png",
+                                                    "Close.png"};
+
+    /// From a button's press, or from a reward, until the scene takes touches again.
+    static constexpr float kReleaseSeconds = 0.5f;
+
     struct Options {
         Pictures pictures = kVideoPictures;
         /// The buttons ignore a press while this node runs an action, and an accepted press runs a delay of 1 s on it.
         Node* guard = nullptr;
-        /// Frees the scene's lock. It is called 0.5 s after either button, so a video without a reward locks nothing.
+        /// Frees the scene's lock. Either button leads to it, so a video without a reward locks nothing.
         std::function<void()> releaseLock{};
         /// Watch plays no sound, and calls `releaseLock` at once instead.
         bool isWatchQuiet = false;

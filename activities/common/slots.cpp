@@ -10,6 +10,12 @@ Names numbered(const char* pattern, int first, int last) {
     return names;
 }
 
+Names joined(std::initializer_list<Names> groups) {
+    Names all;
+    for (const Names& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
 void showSlots(Skeleton& skeleton, const Names& slots) {
     for (const std::string& slot : slots) skeleton.setSlotAlpha(slot, 1);
 }

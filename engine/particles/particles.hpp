@@ -30,7 +30,6 @@ public:
     void stop() { isEmitting_ = false; }
     /// Drops those in flight and starts over.
     void restart();
-    [[nodiscard]] bool isEmitting() const { return isEmitting_; }
     [[nodiscard]] std::size_t count() const;
 
     void advance(float seconds) override;

@@ -25,8 +25,6 @@ public:
     /// Flips mirror the picture only, not the box or the children.
     void setFlippedX(bool flipped) { mirror_.x = flipped ? -1 : 1; }
     void setFlippedY(bool flipped) { mirror_.y = flipped ? -1 : 1; }
-    [[nodiscard]] bool isFlippedX() const { return mirror_.x < 0; }
-    [[nodiscard]] bool isFlippedY() const { return mirror_.y < 0; }
 
 protected:
     /// Draws with the cached program of that key, which is made from `source` on first use (see ShaderProgram).

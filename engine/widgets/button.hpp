@@ -26,7 +26,6 @@ public:
     void on(Phase phase, std::function<void()> callback);
 
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
-    [[nodiscard]] bool isEnabled() const { return isEnabled_; }
     /// How much larger it is drawn while pressed. The scale and the box do not change.
     void setPressZoom(float share) { pressZoom_ = share; }
 

@@ -12,7 +12,7 @@ constexpr Vec2 kFace{513, 436};
 constexpr Vec2 kBeard{515, 240};
 
 void rubWithTool(HeadlessGame& game, const BeardView& scene) {
-    const Stage step = scene.step();
+    const Stage step = scene.currentStep();
     const Vec2 toTip = barber::rulesOf(step).probeOffset;
     if (!game.finger()) pressAt(game, kFace);
 
@@ -23,7 +23,7 @@ void rubWithTool(HeadlessGame& game, const BeardView& scene) {
         rubAround(game, patch->position() + Vec2{0, 30} - toTip, [&] { return isUnfinished(patch); });
     } else {
         rubAround(
-            game, (step == Stage::Cream ? kFace : kBeard) - toTip, [&] { return scene.step() == step; }, 40);
+            game, (step == Stage::Cream ? kFace : kBeard) - toTip, [&] { return scene.currentStep() == step; }, 40);
     }
 }
 
@@ -43,7 +43,7 @@ void chooseStyle(HeadlessGame& game) {
 
 void playBarber(HeadlessGame& game) {
     const auto& scene = HeadlessGame::layer<BeardView>();
-    const Stage step = scene.step();
+    const Stage step = scene.currentStep();
     if (barber::isToolInHand(step)) {
         rubWithTool(game, scene);
     } else if (step == Stage::Finished) {

@@ -1,5 +1,6 @@
 #include "activities/fashion/dress_up/dress_up_view.hpp"
 
+#include "activities/common/nodes.hpp"
 #include "activities/common/slots.hpp"
 #include "activities/fashion/dress_up/wardrobe.hpp"
 
@@ -39,7 +40,7 @@ GirlDressupView::ColumnPage GirlDressupView::addColumnPage(Category first, Categ
         page.buttons.push_back(addCategoryButton(category, "gd_button_%d.png", place));
         place.y -= kButtonPitch;
     }
-    page.arrow = addSprite(*this, arrow.picture, arrow.position, {.visible = false});
+    page.arrow = addSprite(*this, arrow.picture, arrow.position, kHidden);
     return page;
 }
 
@@ -57,7 +58,7 @@ bool GirlDressupView::tapOwnControls(Vec2 point) {
 }
 
 bool GirlDressupView::tapColumnArrow(const ColumnPage& shown, const ColumnPage& other, Vec2 point) {
-    if (!shown.arrow->isVisible() || !shown.arrow->contains(point)) return false;
+    if (!isTapped(*shown.arrow, point)) return false;
     audio::play("arrow_tap.mp3");
     shown.arrow->setVisible(false);
     for (Sprite* button : shown.buttons) button->run(moveBy(0.5f, -kSlideIn));

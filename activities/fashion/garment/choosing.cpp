@@ -1,5 +1,6 @@
-#include <algorithm>
 
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 
 namespace game {
@@ -7,21 +8,14 @@ namespace {
 
 using Stage = garment::Design::Stage;
 
-/// Pictures are hit where they come to rest, even while their layer is still on its way.
-std::optional<int> indexAt(std::span<Sprite* const> pictures, Vec2 point) {
-    const auto hit =
-        std::ranges::find_if(pictures, [point](const Sprite* picture) { return picture->contains(point); });
-    if (hit == pictures.end()) return std::nullopt;
-    return static_cast<int>(hit - pictures.begin());
-}
-
 void sendOff(Layer& page) {
     page.stopActions();  // an entrance that is still under way would bring it back
-    page.run(backInOut(moveTo(0.5f, {-1024, 0})));
+    page.run(backInOut(moveTo(0.5f, {-kDesignSize.x, 0})));
 }
 
 }  // namespace
 
+// Cards and designs are hit where they come to rest, even while their layer is still on its way.
 void FashionDesign::chooseCategory(Vec2 point) {
     const std::optional<int> card = indexAt(categoryCards, point);
     if (!card) return;

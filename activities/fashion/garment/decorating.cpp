@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 
@@ -12,8 +13,6 @@ constexpr Vec2 kPanelPlace{847, 283};
 constexpr Vec2 kSliderPlace{868, 259};
 constexpr std::array<Vec2, 5> kRowPlaces{{{848, 450}, {848, 358}, {848, 272}, {848, 182}, {848, 99}}};
 constexpr float kFlightSeconds = 0.7f;
-
-bool isTapped(const Node& node, Vec2 point) { return node.isVisible() && node.contains(point); }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void FashionDesign::openTab(Tab tab) {
         slidePanelIn(tab == PatternTab ? patterns : stickers);
     }
     if (tab == StickerTab) pageNext->run(sequence(delay(1), show()));
-    touchLock.holdFor(1.1f);
+    touchLock.holdFor(kSlideLockSeconds);
 }
 
 void FashionDesign::slidePanelIn(const Decorations& decorations) {
@@ -97,15 +96,9 @@ void FashionDesign::ObjectOut() {
 void FashionDesign::tapDecorations(Decorations& decorations, Vec2 point) {
     for (int index = 0; index < std::ssize(decorations.thumbs); ++index) {
         Sprite& badge = *decorations.badges[index];
-        if (isBadgeHit(badge, point)) return buy(badge);
+        if (isBadgeTapped(badge, point)) return buyUnderLock(badge, *coin_FD_view, *rewardLayer, touchLock);
         if (!badge.isVisible() && decorations.thumbs[index]->contains(point)) return lay(decorations, index + 1);
     }
-}
-
-void FashionDesign::buy(Sprite& badge) {
-    audio::play("button_touch.mp3");
-    touchLock.set();
-    if (buyItem(badge, *coin_FD_view, *rewardLayer)) touchLock.releaseAfter(0.8f);
 }
 
 void FashionDesign::lay(Decorations& decorations, int number) {
@@ -157,7 +150,7 @@ void FashionDesign::showModel() {
     bgSprite->setPicture(kShowroom);
     bgSprite->setVisible(true);
 
-    hideSlots(*dressModel, garment::firstOutfitSlots());
+    hideSlots(*dressModel, model_slots::firstOutfit());
     showSlots(*dressModel, design.outfit(patterns.number, stickers.number));
     dressModel->setPosition({480, 18});
     ViewCmplt();

@@ -21,29 +21,6 @@ constexpr std::array<std::array<const char*, 5>, kCategories.size()> kPictures{{
      "FDcolor_use_t_shirt_%d.png"},
 }};
 
-// The capitals in the slots' names are irregular.
-Names topSlots(int n) { return {format("Top_%d", n)}; }
-Names trouserSlots(int n) { return {format(n == 1 ? "R_pent_%d" : "r_pent_%d", n), format("L_pent_%d", n)}; }
-Names darkTrouserSlots(int n) {
-    return {format(n == 1 ? "r_Black_pent_%d" : "R_Black_pent_%d", n), format("l_Black_pent_%d", n)};
-}
-Names palazzoSlots(int n) { return {format("l_plazo_%d", n), format("r_plazo_%d", n)}; }
-Names patternSlots(int n) { return {format("scratch_%d", n)}; }
-Names legStickerSlots(int n) { return {format(n == 2 ? "P_stiker_%d" : "p_stiker_%d", n)}; }
-Names chestStickerSlots(int n) { return {format("s_stiker_%d", n)}; }
-
-Names joined(std::initializer_list<Names> groups) {
-    Names all;
-    for (const Names& group : groups) all.insert(all.end(), group.begin(), group.end());
-    return all;
-}
-
-Names series(Names (*slotsOf)(int), int first, int last) {
-    Names all;
-    for (int number = first; number <= last; ++number) all = joined({all, slotsOf(number)});
-    return all;
-}
-
 }  // namespace
 
 const Shape& Design::shape() const {
@@ -57,24 +34,14 @@ std::string Design::picture(Stage stage) const {
 }
 
 Names Design::outfit(int patternNo, int stickerNo) const {
+    using namespace model_slots;
     const int sticker = std::max(stickerNo, 1);
-    const Names stickers = joined({legStickerSlots(sticker), chestStickerSlots(sticker)});
+    const Names stickers = joined({legSticker(sticker), chestSticker(sticker)});
     if (category == Category::TShirt) {
-        return joined({topSlots(number), trouserSlots(1), stickerNo > 0 ? stickers : chestStickerSlots(1)});
+        return joined({top(number), trousers(1), stickerNo > 0 ? stickers : chestSticker(1)});
     }
-    if (category == Category::Palazzo) return joined({topSlots(1), palazzoSlots(number), stickers});
-    return joined({topSlots(1), trouserSlots(number), stickers, patternSlots(std::max(patternNo, 1))});
-}
-
-Names firstOutfitSlots() {
-    return joined({topSlots(1), trouserSlots(1), palazzoSlots(1), patternSlots(1), legStickerSlots(1)});
-}
-
-Names otherOutfitSlots() {
-    return joined({series(topSlots, 2, kDesignsPerCategory), series(trouserSlots, 2, kDesignsPerCategory),
-                   series(darkTrouserSlots, 1, kDesignsPerCategory), series(palazzoSlots, 2, kDesignsPerCategory),
-                   series(patternSlots, 2, kPatternCount), series(legStickerSlots, 2, kStickerCount),
-                   series(chestStickerSlots, 1, kStickerCount)});
+    if (category == Category::Palazzo) return joined({top(1), palazzo(number), stickers});
+    return joined({top(1), trousers(number), stickers, pattern(std::max(patternNo, 1))});
 }
 
 }  // namespace game::garment

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/common/slots.hpp"
+#include "activities/common/model_slots.hpp"
 #include "activities/fashion/garment/cut_paths.hpp"
 #include "activities/fashion/garment/dot_layouts.hpp"
 
@@ -10,9 +10,6 @@ namespace game::garment {
 
 enum class Category { Trousers, Palazzo, TShirt };
 inline constexpr std::array kCategories{Category::Trousers, Category::Palazzo, Category::TShirt};
-inline constexpr int kDesignsPerCategory = 10;
-inline constexpr int kPatternCount = 5;
-inline constexpr int kStickerCount = 10;
 
 /// What the designs of one outline have in common.
 struct Shape {
@@ -36,10 +33,5 @@ struct Design {
     /// The model's slots that show it, with plain clothes to go with it. A pattern or sticker of 0 is none.
     [[nodiscard]] Names outfit(int patternNo, int stickerNo) const;
 };
-
-/// The model's slots for the first design of each kind, which stay as the skeleton's file has them until the show.
-[[nodiscard]] Names firstOutfitSlots();
-/// All her other clothes and decorations.
-[[nodiscard]] Names otherOutfitSlots();
 
 }  // namespace game::garment

@@ -1,3 +1,5 @@
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 
 namespace game {
@@ -20,7 +22,7 @@ void FashionDesign::layOutTools() {
 
 void FashionDesign::OneWayHand(Tool tool) {
     const Sprite* target = tool == Pencil ? tracer.dots.front() : garmentLine;
-    Hand_FD_View->OneWayMove(toolButtons.at(tool)->position(), target->position(), 0, 0.5f, 1, -1);
+    Hand_FD_View->OneWayMove(toolButtons.at(tool)->position(), target->position(), 0, 0.5f, 1, kUntilHidden);
 }
 
 bool FashionDesign::takeTool(Tool tool, Vec2 point, Mode inHand) {
@@ -36,7 +38,7 @@ bool FashionDesign::takeTool(Tool tool, Vec2 point, Mode inHand) {
 
 void FashionDesign::returnTool(Tool tool, Mode next, const Action& afterwards) {
     tools.at(tool).sendHome(afterwards);
-    touchLock.releaseAfter(0.6f);
+    touchLock.releaseAfter(DraggedTool::kLockSeconds);
     mode = next;
 }
 
@@ -90,7 +92,7 @@ void FashionDesign::rub(Vec2 point) {
     if (garmentSketch->opacity() < kRubsNeeded) return;
 
     audio::stop(toolSoundId);
-    garmentSketch->setOpacity(255);
+    garmentSketch->setOpacity(kOpaque);
     garmentLine->setVisible(false);
     finishTool(RedPencil, Scissors, Mode::ScissorsReady);
 }

@@ -2,8 +2,6 @@
 
 namespace game {
 
-std::unique_ptr<Scene> FashionDesign::createScene() { return Scene::of<FashionDesign>("FashionDesign"); }
-
 FashionDesign::FashionDesign() : Hand_FD_View(addHints(10)), coin_FD_view(addWalletPanel(10, {60, 700}, {160, 700})) {
     buildPickers();
     buildWorkTable();
@@ -15,7 +13,7 @@ FashionDesign::FashionDesign() : Hand_FD_View(addHints(10)), coin_FD_view(addWal
     toolProbe = addProbe(*this, {523, 563});
 
     audio::play("panel_come.mp3");
-    touchLock.releaseAfter(1.1f);
+    touchLock.releaseAfter(kSlideLockSeconds);
 }
 
 void FashionDesign::touchBegan(Vec2 point) {
@@ -49,15 +47,13 @@ void FashionDesign::touchEnded(Vec2 /*point*/) {
     }
 }
 
-void FashionDesign::rewardGranted() { touchLock.releaseAfter(0.5f); }
+void FashionDesign::rewardGranted() { touchLock.releaseAfter(RewardPopup::kReleaseSeconds); }
 
 void FashionDesign::ToolCome(Group group) {
     audio::play("panel_come.mp3");
     group == Group::Tools ? layOutTools() : slideTabsIn();
-    touchLock.releaseAfter(1.1f);
+    touchLock.releaseAfter(kSlideLockSeconds);
 }
-
-void FashionDesign::TapSound() { audio::play("tapbutton.mp3"); }
 
 void FashionDesign::slide(Node& node, float dx, float seconds) {
     node.run(backInOut(moveTo(seconds, node.position() + Vec2{dx, 0})));

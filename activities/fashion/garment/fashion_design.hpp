@@ -29,7 +29,7 @@ public:
     /// The tag of a decoration tab that has been opened.
     static constexpr int kOpened = 1;
 
-    [[nodiscard]] static std::unique_ptr<Scene> createScene();
+    static std::unique_ptr<Scene> createScene() { return Scene::of<FashionDesign>("FashionDesign"); }
     FashionDesign();
 
     [[nodiscard]] Mode currentMode() const { return mode; }
@@ -56,6 +56,8 @@ private:
     static constexpr int kPanelRows = 5;
     /// How far to the right of their places the controls wait.
     static constexpr float kOffstage = 500;
+    /// Controls that slide in keep the scene locked a little longer than their slide.
+    static constexpr float kSlideLockSeconds = 1.1f;
 
     // fashion_design.cpp
     void touchBegan(Vec2 point) override;
@@ -63,7 +65,6 @@ private:
     void touchEnded(Vec2 point) override;
     void rewardGranted() override;
     void ToolCome(Group group);
-    static void TapSound();
     static void slide(Node& node, float dx, float seconds = 1);
 
     // layout.cpp
@@ -109,7 +110,6 @@ private:
     void turnStickerPage(int page);
     void ObjectOut();
     void tapDecorations(Decorations& decorations, Vec2 point);
-    void buy(Sprite& badge);
     void lay(Decorations& decorations, int number);
     void texture_change(const Decorations& decorations);
     void valueChangedCallback(float hue);
@@ -130,7 +130,7 @@ private:
     Layer* categoryLayer = nullptr;
     std::array<Sprite*, garment::kCategories.size()> categoryCards{};
     std::array<Layer*, garment::kCategories.size()> designLayers{};
-    std::array<std::array<Sprite*, garment::kDesignsPerCategory>, garment::kCategories.size()> designThumbs{};
+    std::array<std::array<Sprite*, model_slots::kDesignCount>, garment::kCategories.size()> designThumbs{};
 
     Sprite* tableBg = nullptr;
     Sprite* tablePage = nullptr;

@@ -1,3 +1,4 @@
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/fashion/garment/fashion_design.hpp"
 
@@ -6,10 +7,8 @@ namespace {
 
 using garment::Design;
 
-constexpr Setup kHidden{.visible = false};
 constexpr Vec2 kScreenToTheRight{1024, 0};
 constexpr Vec2 kOnThePage{393, 346};
-constexpr int kFreeDecorations = 3;
 
 constexpr std::array<Vec2, 3> kCardPlaces{{{170, 350}, {500, 350}, {830, 350}}};
 constexpr std::array<float, 5> kDesignColumns{110, 320, 520, 720, 920};
@@ -50,7 +49,7 @@ std::vector<Sprite*> addThumbnails(Node& parent, const char* pattern, int count)
 std::vector<Sprite*> addBadges(Node& parent, int count) {
     std::vector<Sprite*> badges(count);
     for (int index = 0; index < count; ++index) {
-        badges.at(index) = addPriceBadge(parent, kParked, {.visible = index >= kFreeDecorations});
+        badges.at(index) = addPriceBadge(parent, kParked, {.visible = index >= kFreeItems});
     }
     return badges;
 }
@@ -73,7 +72,7 @@ void FashionDesign::buildPickers() {
             addSprite(*categoryLayer, format("FD_SelectionS_%d.png", index + 1), kCardPlaces.at(index));
 
         designLayers.at(index) = addLayer(*this, kScreenToTheRight);
-        for (int slot = 0; slot < garment::kDesignsPerCategory; ++slot) {
+        for (int slot = 0; slot < model_slots::kDesignCount; ++slot) {
             const Vec2 place{kDesignColumns.at(slot % kDesignColumns.size()),
                              kDesignRows.at(slot / kDesignColumns.size())};
             designThumbs.at(index).at(slot) =
@@ -88,10 +87,10 @@ void FashionDesign::buildWorkTable() {
     for (int tool = 0; tool < ToolCount; ++tool) toolButtons.at(tool) = addPlate(*this, kToolPlates.at(tool));
 
     garmentLine = addSprite(*this, design.picture(Design::Stage::Outline), kOnThePage, kHidden);
-    garmentSketch = addSprite(*this, design.picture(Design::Stage::Sketch), kOnThePage, {.opacity = 0});
+    garmentSketch = addSprite(*this, design.picture(Design::Stage::Sketch), kOnThePage, kClear);
     tracer.lineDraw = addDrawNode(*this);
     tracer.bandDraw = addDrawNode(*this);
-    for (Sprite*& dot : tracer.dots) dot = addSprite(*this, "FDp_dot.png", {0, 0}, {.scale = 0});
+    for (Sprite*& dot : tracer.dots) dot = addSprite(*this, "FDp_dot.png", {0, 0}, kCollapsed);
 
     for (int tool = 0; tool < ToolCount; ++tool) {
         tools.at(tool) = {.sprite = addSprite(*this, kToolPictures.at(tool), kParked, kHidden),
@@ -105,8 +104,8 @@ void FashionDesign::buildDecorationPanel() {
     for (int tab = 0; tab < TabCount; ++tab) decorTabs.at(tab) = addPlate(*this, kTabPlates.at(tab));
 
     decorPanel = addSprite(*this, "FDpanel.png", kParked);
-    stickers.thumbs = addThumbnails(*this, "FDstiker_thume_%d.png", garment::kStickerCount);
-    patterns.thumbs = addThumbnails(*this, "FDscratch_thume_%d.png", garment::kPatternCount);
+    stickers.thumbs = addThumbnails(*this, "FDstiker_thume_%d.png", model_slots::kStickerCount);
+    patterns.thumbs = addThumbnails(*this, "FDscratch_thume_%d.png", model_slots::kPatternCount);
     for (Decorations* decorations : {&patterns, &stickers}) {
         const std::string picture = format(decorations->picture, 1);
         decorations->badges = addBadges(*this, static_cast<int>(decorations->thumbs.size()));
@@ -130,8 +129,7 @@ void FashionDesign::buildControls() {
     hueSlider->setValue(1.2f);
     hueSlider->onChange([this](float hue) { valueChangedCallback(hue); });
 
-    doneButton = addSprite(*this, "Done.png", {59, 583}, kHidden);
-    doneButton->run(pulse());
+    doneButton = addDoneButton(*this, {59, 583});
     pageNext = addSprite(*this, "next_bt.png", {850, 33}, kHidden);
     pageBack = addSprite(*this, "back_bt.png", {850, 535}, kHidden);
     rewardLayer = RewardPopup::addTo(*this, {.guard = bgSprite, .releaseLock = [this] { touchLock.release(); }});
@@ -141,7 +139,7 @@ void FashionDesign::buildModel() {
     dressModel = addSkeleton(*this, "dress_design.json", "dress_design.atlas", {-520, 18});
     dressModel->play(0, "normal", true);
     logSlots(*dressModel);
-    hideSlots(*dressModel, garment::otherOutfitSlots());
+    hideSlots(*dressModel, model_slots::otherOutfits());  // the first stays as her file has it until the show
 }
 
 }  // namespace game

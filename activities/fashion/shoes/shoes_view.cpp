@@ -1,5 +1,6 @@
 #include "activities/fashion/shoes/shoes_view.hpp"
 
+#include "activities/common/nodes.hpp"
 #include "activities/fashion/shoes/shoe_tints.hpp"
 
 namespace game {
@@ -59,8 +60,8 @@ picker::Table table() {
         .categories = {threeToAPage(Body, "shoebody_thumb_%d.png", kBodies, kBodyPlace),
                        threeToAPage(Heel, "hill_thumb_%d.png", kHeels, kHeelPlace),
                        fourToAPage(Pattern, "icon_thumb_%d.png", "lipsnewpart.plist", kPatternPlace),
-                       fourToAPage(BodyColor, "colour_thumb_%d.png", "facenewpart.plist", kBodyPlace),
-                       fourToAPage(HeelColor, "colour_thumb_%d.png", "facenewpart.plist", kHeelPlace)},
+                       fourToAPage(BodyColour, "colour_thumb_%d.png", "facenewpart.plist", kBodyPlace),
+                       fourToAPage(HeelColour, "colour_thumb_%d.png", "facenewpart.plist", kHeelPlace)},
     };
 }
 
@@ -75,17 +76,17 @@ ShoesDressupView::ShoesDressupView() : PagedPicker(table()) {
     addSprite(*this, "shoebglight.png", kScreenCenter);
     heel_ = addSprite(*this, format(kHeels, 1), kHeelPlace);
     body_ = addSprite(*this, format(kBodies, 1), kBodyPlace);
-    pattern_ = addSprite(*this, format(kPatterns, 1), kPatternPlace, {.visible = false});
+    pattern_ = addSprite(*this, format(kPatterns, 1), kPatternPlace, kHidden);
 
     addPanel();
     addSprite(*this, "shoesbutton_penal.png", {-440, 350})
         ->run(together(playSound("panel_come.mp3"), moveBy(0.25f, kSlideIn)));
-    for (const Category category : {Body, Heel, Colors, Pattern}) {
+    for (const Category category : {Body, Heel, Colours, Pattern}) {
         const auto order = static_cast<float>(category);
         addCategoryButton(category, kButtons, {-441, 625 - 110 * order})->run(spinIn(0.25f * order, kSlideIn));
     }
-    bodyColorButton_ = addCategoryButton(BodyColor, kButtons, {193, 410}, {.scale = 0});
-    heelColorButton_ = addCategoryButton(HeelColor, kButtons, {193, 300}, {.scale = 0});
+    bodyColourButton_ = addCategoryButton(BodyColour, kButtons, {193, 410}, kCollapsed);
+    heelColourButton_ = addCategoryButton(HeelColour, kButtons, {193, 300}, kCollapsed);
     addItems();
 }
 
@@ -93,23 +94,22 @@ void ShoesDressupView::putOn(int category, int item) {
     switch (category) {
         case Body: return body_->setPicture(format(kBodies, item));
         case Heel: return heel_->setPicture(format(kHeels, item));
-        case BodyColor: return body_->setColor(tint(item));
-        case HeelColor: return heel_->setColor(tint(item));
+        case BodyColour: return body_->setColor(tint(item));
+        case HeelColour: return heel_->setColor(tint(item));
         default: pattern_->setVisible(true); pattern_->setPicture(format(kPatterns, item));
     }
 }
 
 void ShoesDressupView::openMenu(int /*number*/) {
-    bodyColorButton_->run(popIn(0.5f));
-    heelColorButton_->run(popIn(0.7f));
+    bodyColourButton_->run(popIn(0.5f));
+    heelColourButton_->run(popIn(0.7f));
     lockFor(1);
 }
 
 void ShoesDressupView::Next_Move() {
     PagedPicker::Next_Move();
-    for (Sprite* button : {bodyColorButton_, heelColorButton_}) {
-        button->stopActions();
-        button->setScale(0);
+    for (Sprite* button : {bodyColourButton_, heelColourButton_}) {
+        collapse(*button);
         button->setTurn({0, 0});  // stopped edge-on, it could never be tapped again
     }
 }

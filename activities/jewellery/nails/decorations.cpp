@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/nodes.hpp"
 #include "activities/common/paint_stroke.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
@@ -43,7 +44,7 @@ void NailArt::touchItems(Vec2 point) {
 
     const Shelf& items = shelf(picker->category);
     for (int item = 0; item < kItemCount; ++item) {
-        if (!items.thumbs[item]->contains(point) || items.thumbs[item]->scale() != 1) continue;
+        if (!isTappedAtFullSize(*items.thumbs[item], point)) continue;
         if (items.badges[item]->isVisible()) {
             buy(*items.badges[item]);
             return;

@@ -1,6 +1,7 @@
 // The scene as it is built, back to front.
 
 #include "activities/common/dragged_tool.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "engine/scene/clip_node.hpp"
@@ -11,8 +12,6 @@ using namespace nails;
 
 namespace {
 
-constexpr Setup kHidden{.visible = false};
-constexpr Setup kCollapsed{.scale = 0};
 constexpr Vec2 kOnAllNails{502, 340};
 constexpr Vec2 kToolRest{1502, 340};
 
@@ -87,7 +86,7 @@ Particles* addSpray(Sprite& tool, const char* file, Vec2 position, float scale) 
 
 void NailArt::buildSalon() {
     background = addSprite(*this, "BG_Zovri.png", kScreenCenter);
-    whiteScreen = addSprite(*this, "Zovri_White_Screen.png", kScreenCenter, {.opacity = 0});
+    whiteScreen = addSprite(*this, "Zovri_White_Screen.png", kScreenCenter, kClear);
     whiteScreen->setGlobalZ(20);
     addSprite(*this, "Character_Panel_Zovri.png", {507, 591});
 
@@ -107,12 +106,12 @@ void NailArt::buildHands() {
     for (const Vec2 point : {Vec2{670, 321}, Vec2{338, 327}}) {
         pimples.push_back(addSprite(*this, "Hand_pimple_Zovri.png", point));
     }
-    maskHands = addNumbered(*this, "MaskHand_%d_Zovri.png", std::array{Vec2{352, 338}, Vec2{657, 327}}, {.opacity = 0});
+    maskHands = addNumbered(*this, "MaskHand_%d_Zovri.png", std::array{Vec2{352, 338}, Vec2{657, 327}}, kClear);
     pimples.back()->setFlippedX(true);
     maskHands.back()->setFlippedX(true);
 
     for (const Drop& drop : kDrops) {
-        waterDrops.push_back(addSprite(*this, "WaterDrop_Use_Zovri.png", drop.point, {.opacity = 0}));
+        waterDrops.push_back(addSprite(*this, "WaterDrop_Use_Zovri.png", drop.point, kClear));
         waterDrops.back()->run(forever(sequence(moveBy(1, {0, -30}), delay(drop.restSeen), hide(), moveBy(1, {0, 30}),
                                                 delay(drop.restHidden), show())));
     }
@@ -209,11 +208,10 @@ void NailArt::buildOverlays() {
     brush = addSprite(*this, "NAilBrush_Zovri.png", {557, 557}, {.z = 10, .visible = false});
     brushTip = addSprite(*brush, "NAilBrush_color_Zovri.png", {37.825f, 117.508f});
 
-    constexpr RewardPopup::Pictures kPopupPictures{"Transbg.png", "Not_Enough_Coins.png", "Watch_butoon.png",
-                                                   "S_Close.png"};
+    RewardPopup::Pictures pictures = RewardPopup::kShortOfCoinsPictures;
+    pictures.close = "S_Close.png";
     const auto freeWantedItem = [this] { wantedBadge->setVisible(false); };
-    rewardPopup =
-        RewardPopup::addTo(*this, {.pictures = kPopupPictures, .guard = background, .onWatch = freeWantedItem});
+    rewardPopup = RewardPopup::addTo(*this, {.pictures = pictures, .guard = background, .onWatch = freeWantedItem});
 
     shapeDoneButton = addSprite(*this, "S_Done.png", kParked, {.z = 1, .scale = 0});
     finalDoneButton = addSprite(*this, "S_Done.png", kParked, {.z = 1, .scale = 0.8f, .visible = false});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/nodes.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/jewellery/nails/nail_motions.hpp"
 
@@ -145,7 +146,7 @@ void NailArt::spreadCream(const Tool& tool) {
         showRubbing(progressBar->percentage() + kPercentPerMaskMove);
         mask->setOpacity(mask->opacity() + 1);
         if (mask->opacity() < kCreamed) continue;
-        mask->setOpacity(255);
+        mask->setOpacity(kOpaque);
         ++stepProgress;
     }
     if (stepProgress < std::ssize(maskHands)) return;

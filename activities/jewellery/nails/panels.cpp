@@ -1,5 +1,6 @@
 // The six category panels, and the two views that they work on: the close-up of one finger, and both hands.
 
+#include "activities/common/nodes.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/jewellery/nails/nail_motions.hpp"
 
@@ -12,13 +13,6 @@ namespace {
 constexpr float kLockedScale = 1.01f;  // a category button answers only at scale 1
 constexpr float kViewWait = 0.2f;
 constexpr float kWaitPerItem = 0.3f;
-
-void collapse(std::span<Sprite* const> sprites) {
-    for (Sprite* sprite : sprites) {
-        sprite->stopActions();  // or it could pop in over the next panel
-        sprite->setScale(0);
-    }
-}
 
 void markReady(std::span<Sprite* const> targets) {
     for (Sprite* target : targets) target->setOpacity(kReady);
@@ -33,7 +27,7 @@ void NailArt::touchCategories(Vec2 point) {
                                           &NailArt::Diamond_Call,    &NailArt::Ring_Call,    &NailArt::Tatoo_Call};
     for (int category = 0; category < kCategoryCount; ++category) {
         const Sprite* button = categoryButtons()[category];
-        if (!button->contains(point) || button->scale() != 1) continue;
+        if (!isTappedAtFullSize(*button, point)) continue;
         audio::play("touch_.mp3");
         hideHint();
         AllPanel();
@@ -43,10 +37,10 @@ void NailArt::touchCategories(Vec2 point) {
 
 void NailArt::AllPanel() {
     for (Sprite* button : categoryButtons()) button->setScale(kLockedScale);
-    collapse(sidePanels);
+    for (Sprite* panel : sidePanels) collapse(*panel);
     for (const Shelf& items : shelves) {
-        collapse(items.thumbs);
-        collapse(items.badges);
+        for (Sprite* thumb : items.thumbs) collapse(*thumb);
+        for (Sprite* badge : items.badges) collapse(*badge);
     }
     editFrame->close();
 }

@@ -1,5 +1,6 @@
 // Choosing the nails' shape, and the flash that leads on to the decorations.
 
+#include "activities/common/nodes.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/jewellery/nails/nail_motions.hpp"
 
@@ -79,7 +80,7 @@ void NailArt::confirmShape() {
 }
 
 void NailArt::ToolOut() {
-    whiteScreen->run(sequence(delay(0.4f), fadeTo(0.7f, 255), fadeTo(0.5f, 0)));
+    whiteScreen->run(sequence(delay(0.4f), fadeTo(0.7f, kOpaque), fadeTo(0.5f, 0)));
     finalDoneButton->setPosition(kDoneButton);
     finalDoneButton->setVisible(true);
     for (Sprite* icon : std::span(bottomThumbs).first(kShapeIcon + 1)) icon->setPosition(kParked);

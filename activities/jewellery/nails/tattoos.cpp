@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/dragged_tool.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 
 namespace game {
@@ -16,7 +17,6 @@ constexpr std::array<Vec2, 2> kTargetPoints{{{328, 261}, {686, 258}}};
 constexpr std::array<Vec2, 2> kPiecePoints{{{320, 265}, {672, 255}}};
 constexpr float kFilledTargetScale = 5;  // generous, since a tap on it selects the piece
 
-constexpr float kTurnStep = 10;  // degrees
 constexpr float kScaleStep = 0.1f;
 constexpr float kLeastScale = 0.2f;
 constexpr float kMostScale = 1.1f;
@@ -35,7 +35,7 @@ void NailArt::buildTattooEditor() {
     editFrame = EditFrame::addTo(*this, "item_rec_Tatoo.png", kEditButtons, 10);
     for (std::size_t index = 0; index < tattooSpots.size(); ++index) {
         tattooSpots.at(index) = {addProbe(*this, kTargetPoints.at(index)),
-                                 addSprite(*this, "Tattoo_Use1.png", kPiecePoints.at(index), {.visible = false})};
+                                 addSprite(*this, "Tattoo_Use1.png", kPiecePoints.at(index), kHidden)};
     }
 }
 
@@ -105,7 +105,7 @@ void NailArt::editTattoo(Edit edit) {
         case Edit::Cancel: editFrame->close(); break;
         case Edit::Enlarge: piece.setScale(std::min(piece.scale() + kScaleStep, kMostScale)); break;
         case Edit::Shrink: piece.setScale(std::max(piece.scale() - kScaleStep, kLeastScale)); break;
-        case Edit::Rotate: piece.setRotation(piece.rotation() + kTurnStep); break;
+        case Edit::Rotate: piece.setRotation(piece.rotation() + EditFrame::kDegreesPerTurn); break;
         case Edit::Delete:
             editFrame->close();
             piece.setVisible(false);

@@ -1,10 +1,12 @@
 #include "activities/jewellery/necklace/catalogue.hpp"
 
+#include "activities/common/nodes.hpp"
+#include "activities/common/purchase.hpp"
+
 namespace game::necklace {
 namespace {
 
 constexpr int kPageSize = 5;
-constexpr int kFreeItems = 3;
 
 /// The heights of a page's five places, from the top.
 using Column = std::array<float, kPageSize>;
@@ -40,8 +42,7 @@ const Column& columnOf(Category category, int page) {
 
 Sprite* addBadge(Node& page, float y) {
     Sprite* badge = addSprite(page, "Coin_For_thumb_tattoo.png", {kBadgeX, y}, {.z = 1});
-    const TextStyle style{.font = "Optima.ttc", .size = 25, .color = rgb(253, 254, 20), .bold = true};
-    addLabel(*badge, "100", style, badge->size() / 2.f + kPriceFromBadgeCenter);
+    addPriceLabel(*badge, badge->size() / 2.f + kPriceFromBadgeCenter);
     return badge;
 }
 
@@ -50,7 +51,7 @@ Sprite* addBadge(Node& page, float y) {
 std::string Item::useImage() const { return format(kShelves.at(indexOf(category)).useImage, number); }
 
 Catalogue::Catalogue(const Callback& onThumb)
-    : nextPageArrow(addSprite(*this, "NXT1_necklace.png", {930, 90}, {.visible = false})),
+    : nextPageArrow(addSprite(*this, "NXT1_necklace.png", {930, 90}, kHidden)),
       prevPageArrow(addSprite(*this, "NXT1_necklace.png", {930, 675}, {.rotation = 180, .visible = false})) {
     for (const Category category : kCategories) {
         for (int page = 0; page * kPageSize < kShelves.at(indexOf(category)).itemCount; ++page) {
@@ -61,7 +62,7 @@ Catalogue::Catalogue(const Callback& onThumb)
 
 Node* Catalogue::addPage(Category category, int page, const Callback& onThumb) {
     const Shelf& shelf = kShelves.at(indexOf(category));
-    Node* sheet = add(std::make_unique<Node>(), {0, 0}, {.visible = false});
+    Node* sheet = add(std::make_unique<Node>(), {0, 0}, kHidden);
     for (int row = 0; row < kPageSize; ++row) {
         Item item{category, page * kPageSize + row + 1};
         if (item.number > kFreeItems) item.badge = addBadge(*sheet, kBadgeColumn.at(row));
@@ -79,7 +80,7 @@ void Catalogue::showFirstPage(Category category) {
 }
 
 bool Catalogue::turnPageAt(Vec2 point) {
-    const auto isHit = [&](const Sprite* arrow) { return isVisible() && arrow->isVisible() && arrow->contains(point); };
+    const auto isHit = [&](const Sprite* arrow) { return isVisible() && isTapped(*arrow, point); };
     if (!isHit(nextPageArrow) && !isHit(prevPageArrow)) return false;
     isHit(nextPageArrow) ? next_panel_turn() : prev_panel_turn();
     return true;

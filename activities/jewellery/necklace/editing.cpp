@@ -12,11 +12,10 @@ constexpr std::array<EditFrame::ButtonLayout, 5> kEditButtons{{
     {Edit::Enlarge, "WQ_Zoom_In.png", {5, 10}},
     {Edit::Shrink, "WQ_Zoom_Out.png", {130, 10}},
 }};
-constexpr float kDegreesPerTurn = 10;
 
 }  // namespace
 
-void Necklace_Decorate::addEditFrame() {
+void Necklace_Decorate::buildEditFrame() {
     editFrame = EditFrame::addTo(*this, "WQ_Resize_Item.png", kEditButtons, 1000);
 }
 
@@ -31,13 +30,17 @@ void Necklace_Decorate::selectGemAt(Vec2 point) {
 }
 
 void Necklace_Decorate::applyEdit(Edit edit) {
-    audio::play(edit == Edit::Delete ? "ZK_Crack.mp3" : "tapbutton.mp3");
+    if (edit == Edit::Delete) {
+        audio::play("ZK_Crack.mp3");
+    } else {
+        Tap_Sound();
+    }
     lockFor(0.2f);
     if (edit == Edit::Enlarge) selectedSlot->zoomIn();
     if (edit == Edit::Shrink) selectedSlot->zoomOut();
     const auto afterPulse = [this, edit] {
         if (edit == Edit::Cancel) Resize_Panal_Set_Out();
-        if (edit == Edit::Rotate) selectedSlot->setRotation(selectedSlot->rotation() + kDegreesPerTurn);
+        if (edit == Edit::Rotate) selectedSlot->setRotation(selectedSlot->rotation() + EditFrame::kDegreesPerTurn);
         if (edit == Edit::Delete) deleteGem();
     };
     editFrame->button(edit).run(sequence(throb(0.1f, 1.1f, 1), call(afterPulse)));

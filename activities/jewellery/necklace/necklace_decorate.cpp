@@ -20,7 +20,6 @@ constexpr std::array kIcons{
 
 constexpr Vec2 kPanelPosition{930, 384};
 constexpr Vec2 kDonePosition{979, 722};
-constexpr float kButtonScale = 0.75f;
 constexpr float kSlideSeconds = 0.3f;
 
 Action withChime(Action slide) { return together(std::move(slide), playSound("Entry_SFX_1.mp3")); }
@@ -38,12 +37,13 @@ void addJeweller(Node& shop) {
 Necklace_Decorate::Necklace_Decorate()
     : hand_Necklace_Decorate(addHints(100)),
       backdrop(addSprite(*this, "necklace_view_bg_necklace.png", kScreenCenter)) {
-    addWallet();
+    coin_panel_Necklace_Decorate = addSmallWalletPanel();
+    log::debug(format("Total_Coin=%d", Total_Coin));
     addJeweller(*this);
     addSprite(*this, "necklace_view_character_necklace.png", kScreenCenter);
-    doneButton = addSprite(*this, "Done.png", {775, 1200}, {.z = 150, .scale = kButtonScale});
-    addEditFrame();
-    addPicker();
+    doneButton = addSprite(*this, "Done.png", {775, 1200}, {.z = 150, .scale = kSmallButtonScale});
+    buildEditFrame();
+    buildPicker();
     necklaceView = addSprite(*this, "use_necklace_1.png", {508, 98}, {.anchor = Vec2{0.5f, 0}});
     for (RingSlot*& slot : ringSlot) slot = add(std::make_unique<RingSlot>());
     dragSprite = addSprite(*this, RingSlot::kEmptyPicture, kFarAway, {.z = 1000, .scale = 0.3f});
@@ -56,14 +56,7 @@ Necklace_Decorate::Necklace_Decorate()
     Enter_Panal();
 }
 
-void Necklace_Decorate::addWallet() {
-    coin_panal* panel = coin_panel_Necklace_Decorate = addWalletPanel(100, {50, 715}, {125, 715});
-    panel->Next_Btn->setPosition({200, 2000});
-    for (Sprite* button : {panel->Level_Btn, panel->More_Btn, panel->Next_Btn}) button->setScale(kButtonScale);
-    log::debug(format("Total_Coin=%d", Total_Coin));
-}
-
-void Necklace_Decorate::addPicker() {
+void Necklace_Decorate::buildPicker() {
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         categoryIcon.at(i) = addSprite(*this, kIcons.at(i).picture, kIcons.at(i).position - Vec2{500, 0});
     }
@@ -114,7 +107,7 @@ void Necklace_Decorate::All_Panal_Out() {
     catalogue_->setVisible(false);
     doneButton->setVisible(false);
     thumbPanel->run(springTo({0, -500}));
-    coin_panel_Necklace_Decorate->Next_Btn->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, {200, 715}))));
+    coin_panel_Necklace_Decorate->Next_Btn->run(sequence(delay(0.5f), backInOut(moveTo(0.5f, kSmallNextButton))));
     Resize_Panal_Set_Out();
 }
 

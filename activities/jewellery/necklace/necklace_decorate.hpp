@@ -3,6 +3,7 @@
 #include "activities/common/activity.hpp"
 #include "activities/common/edit_frame.hpp"
 #include "activities/common/reward_popup.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/jewellery/necklace/ring_slot.hpp"
 
 namespace game {
@@ -29,13 +30,12 @@ private:
     static constexpr const char* kPickBurst = "Full_ToolParticle.plist";
 
     // necklace_decorate.cpp
-    void addWallet();
-    void addPicker();
+    void buildPicker();
     void Enter_Button();
     void Enter_Panal();
     void touchBegan(Vec2 point) override;
     void lockFor(float seconds) { backdrop->run(delay(seconds)); }
-    static void Tap_Sound() { audio::play("tapbutton.mp3"); }
+    static void Tap_Sound() { TapSound(); }
     void Enter_Done_Button();
     void finish();
     void All_Panal_Out();
@@ -52,7 +52,7 @@ private:
     void Object_End_Method();
 
     // editing.cpp
-    void addEditFrame();
+    void buildEditFrame();
     void selectGemAt(Vec2 point);
     void Resize_Panal_Set_In() { editFrame->openAt(selectedSlot->slotPos()); }
     void Resize_Panal_Set_Out() { editFrame->close(); }

@@ -9,7 +9,6 @@ namespace {
 
 using namespace barber;
 
-constexpr int kUntilHidden = -1;
 constexpr std::array<int, kLastGroup> kFirstHintOfGroup{1, 5, 8, 11};
 
 }  // namespace
@@ -43,7 +42,7 @@ void BeardView::touchMoved(Vec2 point, const Touch& /*touch*/) {
 }
 
 void BeardView::touchEnded(Vec2 /*point*/) {
-    if (isToolInHand(Step)) letGoOfTool();
+    if (isToolInHand(Step)) putBackTool();
 }
 
 void BeardView::ToolCome(int group) {

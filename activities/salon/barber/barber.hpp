@@ -13,7 +13,7 @@ public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<BeardView>("BeardView"); }
     BeardView();
 
-    [[nodiscard]] barber::Stage step() const { return Step; }
+    [[nodiscard]] barber::Stage currentStep() const { return Step; }
     [[nodiscard]] bool isLocked() const { return Touch_Lock.isSet(); }
     /// What must be touched to go on from a step that waits.
     [[nodiscard]] const Sprite& awaited() const;
@@ -35,12 +35,12 @@ private:
     };
 
     // layout.cpp
-    void addCustomer();
-    void addTargets();
-    void addButtons();
-    void addTools();
-    void addStylePanel();
-    void addClock();
+    void buildCustomer();
+    void buildTargets();
+    void buildButtons();
+    void buildTools();
+    void buildStylePanel();
+    void buildClock();
 
     // barber.cpp
     void touchBegan(Vec2 point) override;
@@ -54,7 +54,6 @@ private:
     /// Shows the hint for the step that waits now, and lets touches in.
     void invite();
     void ViewCmplt();
-    static void TapSound() { audio::play("tapbutton.mp3"); }
     static void ToolSound() { audio::play("woosh.mp3"); }
 
     // grooming.cpp
@@ -68,7 +67,7 @@ private:
     void showHit();
     void stopWorking(barber::Hush hush);
     void finishTool();
-    void letGoOfTool();
+    void putBackTool();
 
     // face_mask.cpp
     void bringCream();

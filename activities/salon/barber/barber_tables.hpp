@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "activities/common/steps.hpp"
 #include "app/globals.hpp"
 
 namespace game::barber {
@@ -34,8 +35,6 @@ enum class Stage {
     Finished,
 };
 
-[[nodiscard]] constexpr Stage following(Stage stage) { return static_cast<Stage>(static_cast<int>(stage) + 1); }
-[[nodiscard]] constexpr Stage preceding(Stage stage) { return static_cast<Stage>(static_cast<int>(stage) - 1); }
 [[nodiscard]] constexpr bool isWaiting(Stage stage) { return static_cast<int>(stage) % 2 == 1; }
 [[nodiscard]] constexpr bool isToolInHand(Stage stage) {
     return stage >= Stage::Cream && stage <= Stage::Straightener && !isWaiting(stage);
@@ -52,6 +51,7 @@ inline constexpr int kLastGroup = 4;
 inline constexpr Vec2 kSlide{500, 0};
 inline constexpr Vec2 kClockOffScreen{1100, 0};
 inline constexpr int kArrow = 1;
+inline constexpr const char* kPraiseBurst = "clean.plist";
 
 /// In the button's own space.
 inline constexpr std::array<Vec2, kButtonCount> kIconPlaces{{

@@ -1,5 +1,6 @@
 // The cream comes on a tray, and stays on the face while the clock goes round.
 
+#include "activities/common/sounds.hpp"
 #include "activities/salon/barber/barber.hpp"
 
 namespace game {
@@ -38,7 +39,7 @@ void BeardView::ClockOut() {
     ToolSound();
     Character->setSlotAlpha("Black_mask", 0);
     const auto praise = [this] {
-        Hand_BeardView->Particle(Skin_Target->position(), 1, 0.3f, "clean.plist");
+        Hand_BeardView->Particle(Skin_Target->position(), 1, 0.3f, kPraiseBurst);
         invite();
     };
     Clock_Layer->run(sequence(backOut(moveTo(0.2f, kClockOffScreen)), delay(0.3f), call(praise)));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/salon/barber/barber.hpp"
 
 namespace game {
@@ -11,7 +13,6 @@ using namespace barber;
 
 constexpr float kFadePerMove = 0.01f;
 constexpr int kFoamPerMove = 2;
-constexpr int kOpaque = 255;
 
 // A patch of foam keeps its state in its rotation, in degrees.
 constexpr float kUntouched = 0;
@@ -110,10 +111,9 @@ bool BeardView::sprayFoam() {
 void BeardView::showHit() {
     Hand_BeardView->HideArrow2(kArrow);
     const ToolRules& rules = rulesOf(Step);
-    if (!rules.sound || Bg->isRunningActions()) return;
-
-    Sound_Id = audio::play(rules.sound);
-    Bg->run(delay(rules.soundSeconds));
+    const auto started = rules.sound ? playThrottled(*Bg, rules.sound, rules.soundSeconds) : std::nullopt;
+    if (!started) return;
+    Sound_Id = *started;
     if (!rules.frames.front()) return;
 
     const ToolParts parts = inHand();
@@ -143,10 +143,10 @@ void BeardView::finishTool() {
         buttonsDone % kButtonsPerGroup == 0 ? ToolOut(buttonsDone / kButtonsPerGroup) : invite();
     };
     parts.tool->sendHome(sequence(delay(0.3f), call(goOn)), backOut);
-    Hand_BeardView->Particle(parts.focus->position(), 1, 0.3f, "clean.plist");
+    Hand_BeardView->Particle(parts.focus->position(), 1, 0.3f, kPraiseBurst);
 }
 
-void BeardView::letGoOfTool() {
+void BeardView::putBackTool() {
     stopWorking(rulesOf(Step).whenLetGo);
     audio::play("return_tool.mp3");
     Hand_BeardView->HideArrow2(kArrow);

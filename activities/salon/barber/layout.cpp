@@ -1,3 +1,4 @@
+#include "activities/common/nodes.hpp"
 #include "activities/common/slots.hpp"
 #include "activities/salon/barber/barber.hpp"
 
@@ -18,7 +19,7 @@ std::vector<Sprite*> addThumbnails(Node& parent, const char* pattern, int count)
     std::vector<Sprite*> thumbnails;
     for (const std::string& picture : numbered(pattern, 1, count)) {
         const Vec2 position{kThumbnailColumn, kThumbnailRows.at(thumbnails.size())};
-        thumbnails.push_back(addSprite(parent, picture, position, {.scale = 0}));
+        thumbnails.push_back(addSprite(parent, picture, position, kCollapsed));
     }
     return thumbnails;
 }
@@ -29,17 +30,17 @@ BeardView::BeardView() : Activity(Banner::LeaveAsItIs) {
     Hand_BeardView = addHints(20);
     Coin_BeardView = addWalletPanel(51, {50, 710}, {150, 710});
     Bg = addSprite(*this, "Beard_view_bg.png", kScreenCenter);
-    addCustomer();
-    addTargets();
-    addButtons();
-    addTools();
-    addStylePanel();
+    buildCustomer();
+    buildTargets();
+    buildButtons();
+    buildTools();
+    buildStylePanel();
     Probe = addProbe(*this, kToolStore);
-    addClock();
+    buildClock();
     run(sequence(delay(0.5f), call([this] { ToolCome(1); })));
 }
 
-void BeardView::addCustomer() {
+void BeardView::buildCustomer() {
     Character = addSkeleton(*this, "Beard_men_animation.json", "Beard_men_animation.atlas", {0, 766.8f});
     Character->play(0, "Normal_animation", true);
     logSlots(*Character);
@@ -50,9 +51,9 @@ void BeardView::addCustomer() {
     hideSlots(*Character, {Beard_Slot_Names.begin(), Beard_Slot_Names.end()});
 }
 
-void BeardView::addTargets() {
+void BeardView::buildTargets() {
     const auto addTarget = [this](const char* picture, Vec2 position) {
-        return addSprite(*this, picture, position, {.visible = false});
+        return addSprite(*this, picture, position, kHidden);
     };
     Skin_Target = addTarget("BVL_skin_dark_part.png", {499.4f, 438.0f});
     Mask_Target = addTarget("BVL_Black_mask.png", {512.9f, 435.6f});
@@ -63,7 +64,7 @@ void BeardView::addTargets() {
     Comb_Target = addTarget("BVL_comb_hair.png", {512.9f, 195.6f});
 }
 
-void BeardView::addButtons() {
+void BeardView::buildButtons() {
     for (int index = 0; index < kButtonCount; ++index) {
         Sprite* button = addSprite(*this, "BVL_thumb_button.png", kButtonPlaces.at(index % kButtonsPerGroup));
         Tool_Btn.at(index) = button;
@@ -71,7 +72,7 @@ void BeardView::addButtons() {
     }
 }
 
-void BeardView::addTools() {
+void BeardView::buildTools() {
     const auto addTool = [this](const char* picture, Stage stage) {
         Sprite* icon = stage == Stage::Cream ? Cream_Jar : Tool_Icon.at(buttonOf(stage));
         return DraggedTool{addSprite(*this, picture, kToolStore), icon};
@@ -84,7 +85,7 @@ void BeardView::addTools() {
     Trimmer_Particle = addParticles(*this, "Trimerrrrhair.plist", kToolStore);
     Scissor_Tool = addTool("BVL_Scissor_use1.png", Stage::Scissors);
     for (int index = 0; index < std::ssize(Foam); ++index) {
-        Foam.at(index) = addSprite(*this, format("BVL_foam_0%d.png", index + 1), kFoamPlaces.at(index), {.opacity = 0});
+        Foam.at(index) = addSprite(*this, format("BVL_foam_0%d.png", index + 1), kFoamPlaces.at(index), kClear);
     }
     Foam_Particle = addParticles(*this, "BeardSpray.plist", kToolStore);
     Foam_Tool = addTool("beard_sprey_01.png", Stage::Foam);
@@ -95,12 +96,12 @@ void BeardView::addTools() {
     Straightener_Tool = addTool("BVL_stetner_use.png", Stage::Straightener);
 }
 
-void BeardView::addStylePanel() {
+void BeardView::buildStylePanel() {
     Side_Panel = addSprite(*this, "BVL_side_panel.png", {1439.3f, 386.4f});
-    Page_Down_Btn = addSprite(*this, "Panel_Next_button.png", {942, 92}, {.visible = false});
-    Page_Up_Btn = addSprite(*this, "Panel_Next_button.png", {942, 685}, {.visible = false});
+    Page_Down_Btn = addSprite(*this, "Panel_Next_button.png", {942, 92}, kHidden);
+    Page_Up_Btn = addSprite(*this, "Panel_Next_button.png", {942, 685}, kHidden);
     Page_Up_Btn->setFlippedY(true);
-    Done_Btn = addSprite(*this, "Done.png", {832, 63}, {.visible = false});
+    Done_Btn = addSprite(*this, "Done.png", {832, 63}, kHidden);
     Done_Btn->run(pulse(1, 0.9f));
 
     Beard_Thumb = addThumbnails(*this, "BVL_thumb_beard_0%d.png", 10);
@@ -111,7 +112,7 @@ void BeardView::addStylePanel() {
     Earring_Thumb.pop_back();
 }
 
-void BeardView::addClock() {
+void BeardView::buildClock() {
     constexpr Vec2 kFoot{0.5f, 0};
     Clock_Layer = addLayer(*this, kClockOffScreen);
     addSprite(*Clock_Layer, "Transparent_Bgvideonew.png", kScreenCenter);

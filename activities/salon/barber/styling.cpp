@@ -1,9 +1,10 @@
 // The side panel, which offers beards, then haircuts, then earrings, on two pages each.
 
-#include <algorithm>
 #include <span>
 
+#include "activities/common/nodes.hpp"
 #include "activities/common/slots.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/salon/barber/barber.hpp"
 
 namespace game {
@@ -46,18 +47,16 @@ void BeardView::openPanel() {
 }
 
 void BeardView::touchPanel(Vec2 point) {
-    const auto isHit = [point](const Sprite* sprite) { return sprite->isVisible() && sprite->contains(point); };
-    const Thumbnails& thumbnails = currentThumbnails();
-    if (isHit(Page_Down_Btn) || isHit(Page_Up_Btn)) {
+    if (isTapped(*Page_Down_Btn, point) || isTapped(*Page_Up_Btn, point)) {
         turnPage(Page_Down_Btn->isVisible());
-    } else if (const auto picked = std::ranges::find_if(thumbnails, isHit); picked != thumbnails.end()) {
-        const int number = static_cast<int>(picked - thumbnails.begin()) + 1;
+    } else if (const std::optional<int> picked = indexAt(currentThumbnails(), point)) {
+        const int number = *picked + 1;
         TapSound();
         Done_Btn->setVisible(true);
         if (Step == Stage::Beards) wearBeard(number);
         if (Step == Stage::Haircuts) wearHaircut(number);
         if (Step == Stage::Earrings) wearEarrings(number);
-    } else if (isHit(Done_Btn)) {
+    } else if (isTapped(*Done_Btn, point)) {
         closePanel();
     }
 }
@@ -78,14 +77,14 @@ void BeardView::wearBeard(int number) {
     Character->setSlotAlpha("Beard_style_00", 0);
     hideSlots(*Character, {Beard_Slot_Names.begin(), Beard_Slot_Names.end()});
     Character->setSlotAlpha(Beard_Slot_Names.at(number - 1), 1);
-    Hand_BeardView->Particle(Water_Target->position(), 1, 0.1f, "clean.plist");
+    Hand_BeardView->Particle(Water_Target->position(), 1, 0.1f, kPraiseBurst);
 }
 
 void BeardView::wearHaircut(int number) {
     Character->setSlotAlpha("Hair_Back_side_09", 0);
     for (int other = 1; other <= std::ssize(Hair_Thumb); ++other) hideSlots(*Character, slotsOfHaircut(other));
     showSlots(*Character, slotsOfHaircut(number));
-    Hand_BeardView->Particle(kHair, 1, 0.1f, "clean.plist");
+    Hand_BeardView->Particle(kHair, 1, 0.1f, kPraiseBurst);
 }
 
 void BeardView::wearEarrings(int number) {

@@ -1,5 +1,7 @@
 #include "activities/salon/hair_salon/hair_salon.hpp"
 
+#include "activities/common/nodes.hpp"
+
 namespace game {
 namespace {
 
@@ -32,7 +34,7 @@ void HairSalon::touchBegan(Vec2 point) {
     } else if (Step == Stage::PickColour) {
         pickColour(point);
     }
-    if (Final_Done->isVisible() && Final_Done->contains(point)) ViewCmplt();
+    if (isTapped(*Final_Done, point)) ViewCmplt();
 }
 
 void HairSalon::touchMoved(Vec2 point, const Touch& touch) {
@@ -49,9 +51,7 @@ void HairSalon::touchEnded(Vec2 /*point*/) {
     }
 }
 
-void HairSalon::rewardGranted() { Touch_Lock.releaseAfter(0.5f); }
-
-void HairSalon::TapSound() { audio::play("tapbutton.mp3"); }
+void HairSalon::rewardGranted() { Touch_Lock.releaseAfter(RewardPopup::kReleaseSeconds); }
 
 void HairSalon::ToolCome(Group group) {
     audio::play("panel_come.mp3");

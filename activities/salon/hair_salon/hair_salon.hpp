@@ -35,7 +35,7 @@ public:
         Painting
     };
 
-    [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<HairSalon>("HairSalon"); }
+    static std::unique_ptr<Scene> createScene() { return Scene::of<HairSalon>("HairSalon"); }
     HairSalon();
 
     [[nodiscard]] Stage currentStep() const { return Step; }
@@ -58,15 +58,12 @@ private:
 
     static constexpr int kStyleCount = 5;
     static constexpr int kColourCount = 10;
-    /// A tool that flies home keeps the lock a little longer than its flight.
-    static constexpr float kLockAfterTool = 0.6f;
 
     // hair_salon.cpp
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point, const Touch& touch) override;
     void touchEnded(Vec2 point) override;
     void rewardGranted() override;
-    static void TapSound();
     void ToolCome(Group group);
     void ToolOut(Group group);
     void slideButtons(Group group, float direction);
@@ -80,8 +77,7 @@ private:
     void buildColours();
 
     // washing.cpp
-    [[nodiscard]] Station& station() { return stations.at(currentTool()); }
-    void advance(int steps);
+    [[nodiscard]] Station& station() { return stations_.at(currentTool()); }
     void OneWayHand(Tool tool);
     void takeTool(Vec2 point);
     void dragTool(Vec2 point);
@@ -101,7 +97,6 @@ private:
     void pickStyle(Vec2 point);
     void wearStyle(int style);
     void pickColour(Vec2 point);
-    void buyColour(Sprite& badge);
     void takeBrush(int colour);
     void dragBrush(Vec2 point, const Touch& touch);
     void putBackBrush();
@@ -129,7 +124,7 @@ private:
     Sprite* Hair_Comb = nullptr;
     std::array<Sprite*, 2> Water_Drop{};
     std::array<Sprite*, hair_salon::kTools.size()> Tool_Btn{};
-    std::array<Station, hair_salon::kTools.size()> stations{};
+    std::array<Station, hair_salon::kTools.size()> stations_{};
 
     Sprite* Style_Hair = nullptr;
     DrawNode* Paint_Stencil = nullptr;

@@ -1,4 +1,5 @@
 #include "activities/common/blink.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 #include "activities/salon/hair_salon/hair_salon.hpp"
 
@@ -7,8 +8,6 @@ namespace {
 
 using hair_salon::kTools;
 
-constexpr Setup kHidden{.visible = false};
-constexpr Setup kClear{.opacity = 0};
 constexpr const char* kButton = "HairSalonButton1.png";
 constexpr const char* kFirstDyedHair = "HairSalonHair_Color1_use1.png";
 
@@ -23,7 +22,6 @@ constexpr float kStyleRow = -418;
 constexpr std::array<float, 5> kStyleColumns{161, 338, 518, 691, 870};
 constexpr std::array<float, 2> kColourColumns{-436, 1463};
 constexpr std::array<float, 5> kColourRows{542, 430, 320, 208, 97};
-constexpr int kFreeColours = 3;
 
 Particles* addEffect(Sprite& tool, const hair_salon::Effect& effect) {
     if (!effect.file) return nullptr;
@@ -31,12 +29,6 @@ Particles* addEffect(Sprite& tool, const hair_salon::Effect& effect) {
                                         {.z = effect.z, .rotation = effect.rotation, .visible = false});
     particles->setDuration(Particles::kEndless);
     return particles;
-}
-
-Sprite* addDoneButton(Node& parent, Vec2 position) {
-    Sprite* done = addSprite(parent, "Done.png", position, kHidden);
-    done->run(pulse());
-    return done;
 }
 
 }  // namespace
@@ -59,18 +51,18 @@ void HairSalon::buildGirl() {
 void HairSalon::buildTools() {
     const std::array targets{Hair_Normal, Hair_Normal, Hair_Cream, Shampoo_Foam, Hair_Shower, Hair_Shower, Hair_Comb};
     for (std::size_t index = 0; index < kTools.size(); ++index) {
-        Station& added = stations.at(index);
+        Station& added = stations_.at(index);
         Tool_Btn.at(index) = addSprite(*this, kButton, {kToolColumn, kTools.at(index).buttonY});
         added.tool.icon = addSprite(*Tool_Btn.at(index), kTools.at(index).thumbnail, kThumbnailOnButton);
         added.target = targets.at(index);
     }
     // After the buttons, so that a tool passes over all of them.
     for (std::size_t index = 0; index < kTools.size(); ++index) {
-        Station& added = stations.at(index);
+        Station& added = stations_.at(index);
         added.tool.sprite = addSprite(*this, kTools.at(index).picture, kParked, kHidden);
         added.effect = addEffect(*added.tool.sprite, kTools.at(index).effect);
     }
-    const Station& shower = stations.at(Tool::Shower);
+    const Station& shower = stations_.at(Tool::Shower);
     shower.tool.sprite->setAnchor({0.5f, 0.7f});
     shower.effect->setGrouped(true);
 }
@@ -94,7 +86,7 @@ void HairSalon::buildColours() {
         const Vec2 position{kColourColumns.at(index / kColourRows.size()), kColourRows.at(index % kColourRows.size())};
         Colour_Btn.at(index) = addSprite(*this, kButton, position, {.scale = 0.7f});
         addSprite(*Colour_Btn.at(index), format("HairSalonColor_icon%d.png", index + 1), kIconOnButton);
-        Colour_Badge.at(index) = addPriceBadge(*this, position + Vec2{0, 20}, {.visible = index >= kFreeColours});
+        Colour_Badge.at(index) = addPriceBadge(*this, position + Vec2{0, 20}, {.visible = index >= kFreeItems});
     }
     Popup_Layer = RewardPopup::addTo(*this, {.guard = Salon_Bg, .releaseLock = [this] { Touch_Lock.release(); }});
     Brush_Tool.sprite = addSprite(*this, "HairSalonColor_Brush_use1.png", kParked, kHidden);

@@ -1,6 +1,8 @@
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/paint_stroke.hpp"
 #include "activities/common/purchase.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/salon/hair_salon/hair_salon.hpp"
 
 namespace game {
@@ -25,7 +27,7 @@ void HairSalon::pickStyle(Vec2 point) {
     for (int index = 0; index < kStyleCount; ++index) {
         if (Style_Btn.at(index)->contains(point)) wearStyle(index + 1);
     }
-    if (!Style_Done->isVisible() || !Style_Done->contains(point)) return;
+    if (!isTapped(*Style_Done, point)) return;
     Style_Done->setVisible(false);
     TapSound();
     ToolOut(Group::Styles);
@@ -50,15 +52,9 @@ void HairSalon::wearStyle(int style) {
 void HairSalon::pickColour(Vec2 point) {
     for (int index = 0; index < kColourCount; ++index) {
         Sprite& badge = *Colour_Badge.at(index);
-        if (isBadgeHit(badge, point)) return buyColour(badge);
+        if (isBadgeTapped(badge, point)) return buyUnderLock(badge, *coin_HairSalon_view, *Popup_Layer, Touch_Lock);
         if (!badge.isVisible() && Colour_Btn.at(index)->contains(point)) return takeBrush(index + 1);
     }
-}
-
-void HairSalon::buyColour(Sprite& badge) {
-    audio::play("button_touch.mp3");
-    Touch_Lock.set();
-    if (buyItem(badge, *coin_HairSalon_view, *Popup_Layer)) Touch_Lock.releaseAfter(0.8f);
 }
 
 void HairSalon::takeBrush(int colour) {
@@ -90,7 +86,7 @@ void HairSalon::dragBrush(Vec2 point, const Touch& touch) {
 void HairSalon::putBackBrush() {
     audio::stop(Loop_Id);
     Brush_Tool.sendHome();
-    Touch_Lock.releaseAfter(kLockAfterTool);
+    Touch_Lock.releaseAfter(DraggedTool::kLockSeconds);
     Step = Stage::PickColour;
 }
 

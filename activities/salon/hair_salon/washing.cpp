@@ -1,3 +1,6 @@
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
+#include "activities/common/steps.hpp"
 #include "activities/salon/hair_salon/hair_salon.hpp"
 
 namespace game {
@@ -6,7 +9,6 @@ namespace {
 using hair_salon::kTools;
 
 // Most tools change a layer's opacity by one a move, until it is nearly there or nearly gone.
-constexpr int kOpaque = 255;
 constexpr int kNearlyOpaque = 245;
 constexpr int kNearlyClear = 10;
 constexpr int kSnips = 95;
@@ -29,12 +31,11 @@ bool thin(Sprite& layer) {
 
 }  // namespace
 
-void HairSalon::advance(int steps) { Step = Stage{static_cast<int>(Step) + steps}; }
-
 void HairSalon::OneWayHand(Tool tool) {
     // The spray can be taken before its hint is due, and nothing would hide that hint.
     if (tool != currentTool() || isToolInHand()) return;
-    Hand_HairSalon_View->OneWayMove(Tool_Btn.at(tool)->position(), station().target->position(), 0, 0.5f, 1, -1);
+    Hand_HairSalon_View->OneWayMove(Tool_Btn.at(tool)->position(), station().target->position(), 0, 0.5f, 1,
+                                    kUntilHidden);
 }
 
 void HairSalon::takeTool(Vec2 point) {
@@ -46,7 +47,7 @@ void HairSalon::takeTool(Vec2 point) {
     if (const char* sound = kTools.at(currentTool()).sound) Loop_Id = audio::loopPaused(sound);
     if (currentTool() == Tool::Dryer) runTool();
     Touch_Lock.set();
-    advance(1);
+    Step = following(Step);
 }
 
 void HairSalon::dragTool(Vec2 point) {
@@ -90,7 +91,7 @@ void HairSalon::stopTool() {
 void HairSalon::putBackTool() {
     audio::play("return_tool.mp3");
     stopTool();
-    advance(-1);
+    Step = preceding(Step);
     const Tool tool = currentTool();
     if (tool < Tool::Shower) {
         station().tool.sendHome(call([this, tool] { OneWayHand(tool); }));
@@ -98,7 +99,7 @@ void HairSalon::putBackTool() {
         station().tool.sendHome();
         OneWayHand(tool);
     }
-    Touch_Lock.releaseAfter(kLockAfterTool);
+    Touch_Lock.releaseAfter(DraggedTool::kLockSeconds);
 }
 
 void HairSalon::finishTool() {
@@ -112,7 +113,7 @@ void HairSalon::finishTool() {
     station().tool.sendHome();
     // A spray taken early is in hand when the first release comes. Left open, the lock would stay a tool behind.
     Touch_Lock.set();
-    advance(1);
+    Step = following(Step);
 
     switch (finished) {
         case Tool::Tube: return changeGroups(Group::FirstTools, Group::WashingTools);
@@ -120,7 +121,7 @@ void HairSalon::finishTool() {
         case Tool::Comb: return changeGroups(Group::Comb, Group::Styles);
         default:
             after(DraggedTool::kFlightSeconds, [this, next = currentTool()] { OneWayHand(next); });
-            Touch_Lock.releaseAfter(kLockAfterTool);
+            Touch_Lock.releaseAfter(DraggedTool::kLockSeconds);
     }
 }
 
@@ -153,8 +154,8 @@ void HairSalon::shampoo() {
                                           delay(1.5f), changePicture(kind.picture))));
     Shampoo_Foam->run(sequence(delay(0.8f), fadeTo(4.8f, kOpaque)));
     after(kShampooSeconds, [this, &bottle] { bottle.sendHome(call([this] { OneWayHand(Tool::Shower); })); });
-    Touch_Lock.releaseAfter(kShampooSeconds + kLockAfterTool);
-    advance(1);
+    Touch_Lock.releaseAfter(kShampooSeconds + DraggedTool::kLockSeconds);
+    Step = following(Step);
 }
 
 void HairSalon::rinse() {

@@ -1,11 +1,11 @@
 #include "activities/shop/cash_machine/atm.hpp"
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 
 namespace game {
 namespace {
 
-constexpr Setup kHidden{.visible = false};
 constexpr int kFirstActivity = 1;
 
 }  // namespace
@@ -30,7 +30,7 @@ void ATM::buildMachine() {
 }
 
 void ATM::buildPopup() {
-    Popup = add(std::make_unique<Layer>(), {0, 0}, {.scale = 0});
+    Popup = addLayer(*this, {0, 0}, kCollapsed);
     addSprite(*Popup, "black_BG_ATM.png", kScreenCenter);
     addSprite(*Popup, "Popup_ATM.png", kScreenCenter);
     Close_Button = addSprite(*Popup, "close_Button_ATM.png", {827, 606}, kHidden);

@@ -15,7 +15,7 @@ class ATM final : public Activity {
 public:
     enum class CardStep { SlidingIn, Ready, InHand, Locked };
 
-    [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<ATM>("ATM"); }
+    static std::unique_ptr<Scene> createScene() { return Scene::of<ATM>("ATM"); }
     ATM();
 
     [[nodiscard]] CardStep cardStep() const { return Card_Step; }
@@ -55,7 +55,6 @@ private:
     void changeAmount(int change);
     void offerClose();
     void closePopup();
-    void ViewEndParticle();
 
     CardStep Card_Step = CardStep::SlidingIn;
     Gate Button_Step = Gate::NotYet;

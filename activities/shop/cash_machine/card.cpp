@@ -1,4 +1,5 @@
 #include "activities/common/slots.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/shop/cash_machine/atm.hpp"
 
 namespace game {
@@ -20,7 +21,7 @@ void ATM::hintAtTheSlot() { Hand->handoneway({919, 49}, {663, 353}, 1, 0.5f); }
 void ATM::takeCard(Vec2 point) {
     Card_Step = CardStep::InHand;
     Hand->handHide();
-    playTapSound();
+    playButtonSound();
     Card.take(kTable);
     Card.sprite->setPosition(point);
 }

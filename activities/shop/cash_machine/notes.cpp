@@ -1,3 +1,6 @@
+#include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/shop/cash_machine/atm.hpp"
 #include "shell/wallet.hpp"
 
@@ -40,7 +43,7 @@ Action countOff(const char* voice, const char* picture) {
 }  // namespace
 
 void ATM::buildNotes() {
-    for (const Fall& fall : kFalls) Notes.push_back(addSprite(*this, kNotePicture, {fall.x, kSky}, {.visible = false}));
+    for (const Fall& fall : kFalls) Notes.push_back(addSprite(*this, kNotePicture, {fall.x, kSky}, kHidden));
     for (Sprite*& note : Flying_Notes) note = addSprite(*this, kNotePicture, kParked, {.z = 100, .visible = false});
 }
 
@@ -69,7 +72,7 @@ void ATM::catchNotes(Vec2 point) {
     for (Sprite* note : Notes) {
         if (!note->isVisible() || !note->contains(point)) continue;
         note->setVisible(false);
-        playTapSound();
+        playButtonSound();
         praiseAt(note->position());
         wallet::promise(kNoteValue);
         changeAmount(kNoteValue);
@@ -82,7 +85,7 @@ void ATM::endCatching() {
         note->stopActions();
         note->setVisible(false);
     }
-    Popup->run(sequence(playSound("popup_open.mp3"), scaleTo(0.2f, 1)));
+    Popup->run(popupOpening());
     if (ATM_Amount == 0) return offerClose();
     Coin_Reduce(kWallet, ATM_Amount / kNoteValue);
     Cash_Sound = audio::loop("cashCount.mp3");
@@ -124,14 +127,9 @@ void ATM::offerClose() {
 void ATM::closePopup() {
     Close_Step = Gate::Over;
     Hand->handHide();
-    playTapSound();
-    Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0), call([this] { Buttons.offerNext(); })));
-    after(0.3f, [this] { ViewEndParticle(); });
-}
-
-void ATM::ViewEndParticle() {
-    addParticles(*this, "View_End.plist", {384, 512});
-    audio::play("cheer.mp3");
+    playButtonSound();
+    Popup->run(sequence(popupClosing(), call([this] { Buttons.offerNext(); })));
+    after(0.3f, [this] { ViewEndParticle(*this); });
 }
 
 }  // namespace game

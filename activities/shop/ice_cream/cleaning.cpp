@@ -60,14 +60,14 @@ void Shop_Setup_View::moveCleaning(Vec2 point) {
 
 void Shop_Setup_View::endCleaning() {
     switch (stage) {
-        case Stage::Garbage: return dropGarbage();
+        case Stage::Garbage: return putBackGarbage();
         case Stage::Sweeping:
             stage = Stage::SweepOffered;
             returns_.start(*Touch_Probe, Tool_Home, {}, [](Action move) { return move; });
             return showHint(kSweepHint, 0.5f);
-        case Stage::Mopping: return letGoOfTool(kMop);
-        case Stage::Dusting: return letGoOfTool(kDuster);
-        case Stage::Washing: stopWasher(); return letGoOfTool(kWasher);
+        case Stage::Mopping: return putBackTool(kMop);
+        case Stage::Dusting: return putBackTool(kDuster);
+        case Stage::Washing: stopWasher(); return putBackTool(kWasher);
         default: return;
     }
 }
@@ -115,7 +115,7 @@ void Shop_Setup_View::Dustbin_Particle() {
     Hand_Shop_Setup_View->Particle({85.63f, 213.6f}, 0.5f, 0.01f, "Leaves_Park.plist");
 }
 
-void Shop_Setup_View::dropGarbage() {
+void Shop_Setup_View::putBackGarbage() {
     for (std::size_t index = 0; index < Garbage.size(); ++index) {
         if (Garbage_State[index] != ItemState::Held) continue;
         Garbage_State[index] = ItemState::Waiting;
@@ -151,12 +151,12 @@ bool Shop_Setup_View::rubOff(Sprite& dirt) {
         std::ranges::count_if(Hit_Spot, [this](const Sprite* spot) { return Touch_Probe->overlaps(*spot); });
     const int left = dirt.opacity() - static_cast<int>(passes);
     dirt.setOpacity(left > kFaintest ? left : 0);
-    if (isGone(&dirt)) Hand_Shop_Setup_View->HideArrow2(1);
+    if (isGone(&dirt)) Hand_Shop_Setup_View->HideArrow2(kTaskArrow);
     return passes > 0;
 }
 
 void Shop_Setup_View::mop(Vec2 point) {
-    moveTool(kMop, point);
+    dragTool(kMop, point);
     rubOff(*Floor_Dirt);
     if (!isGone(Floor_Dirt)) return;
     changeTool(kMop, kDuster);
@@ -166,7 +166,7 @@ void Shop_Setup_View::mop(Vec2 point) {
 }
 
 void Shop_Setup_View::dust(Vec2 point) {
-    moveTool(kDuster, point);
+    dragTool(kDuster, point);
     int number = 0;
     for (Sprite* spider : Spider) {
         ++number;
@@ -191,7 +191,7 @@ void Shop_Setup_View::startWasher() {
 }
 
 void Shop_Setup_View::wash(Vec2 point) {
-    moveTool(kWasher, point);
+    dragTool(kWasher, point);
     Wall_Clean_Use2->setPosition(point);
     Varakh_Particle->setPosition(point);
     if (rubOff(*Wall_Dirt)) Varakh_Particle->setVisible(true);

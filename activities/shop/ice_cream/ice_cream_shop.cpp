@@ -7,7 +7,6 @@ using namespace shop;
 namespace {
 
 constexpr int kHeldZ = 5;
-constexpr int kUntilHidden = -1;
 
 }  // namespace
 
@@ -41,14 +40,14 @@ void Shop_Setup_View::touchEnded(Vec2 /*point*/) {
 
 void Shop_Setup_View::take(Node& thing, const char* sound) {
     returns_.finish(thing);
-    stage = next(stage);
+    stage = following(stage);
     Hand_Shop_Setup_View->HideHand();
     audio::play(sound);
     Tool_Home = thing.position();
 }
 
-void Shop_Setup_View::letGo(Node& thing, const Hint& hint, std::function<void()> arrived, float hintWait) {
-    stage = previous(stage);
+void Shop_Setup_View::putBack(Node& thing, const Hint& hint, std::function<void()> arrived, float hintWait) {
+    stage = preceding(stage);
     returns_.start(thing, Tool_Home, std::move(arrived));
     showHint(hint, hintWait);
 }
@@ -71,13 +70,13 @@ void Shop_Setup_View::takeTool(const Tool& tool, Vec2 point) {
     if (tool.loop) toolLoop_ = tool.loopWaits ? audio::loopPaused(tool.loop) : audio::loop(tool.loop);
 }
 
-void Shop_Setup_View::moveTool(const Tool& tool, Vec2 point) {
+void Shop_Setup_View::dragTool(const Tool& tool, Vec2 point) {
     (this->*tool.use)->setPosition(point);
     Touch_Probe->setPosition(point + tool.probeOffset);
 }
 
-void Shop_Setup_View::letGoOfTool(const Tool& tool) {
-    stage = previous(stage);
+void Shop_Setup_View::putBackTool(const Tool& tool) {
+    stage = preceding(stage);
     audio::stop(toolLoop_);
     returns_.start(*(this->*tool.use), Tool_Home, [this, &tool] {
         (this->*tool.use)->setVisible(false);
@@ -86,25 +85,25 @@ void Shop_Setup_View::letGoOfTool(const Tool& tool) {
     if (tool.hintsAgain) showHint(tool.hint, 0.5f);
 }
 
-void Shop_Setup_View::changeTool(const Tool& done, const Tool& following) {
-    stage = next(stage);
+void Shop_Setup_View::changeTool(const Tool& done, const Tool& next) {
+    stage = following(stage);
     audio::stop(toolLoop_);
     (this->*done.use)->run(sequence(show(), backInOut(moveTo(1, Tool_Home)), hide()));
     (this->*done.thumb)->run(sequence(delay(1), changePicture(done.thumbPicture), slideOut(0)));
-    (this->*following.thumb)->run(slideIn(2));
+    (this->*next.thumb)->run(slideIn(2));
     ToolBack_Sound(1);
     ToolCome_Sound(2);
-    showHint(following.hint, 3);
+    showHint(next.hint, 3);
     offerNextTask(3.1f);
 }
 
 void Shop_Setup_View::fit() {
-    stage = next(stage);
+    stage = following(stage);
     audio::play(kFitSound);
 }
 
 void Shop_Setup_View::offerNextTask(float wait) {
-    after(wait, [this] { stage = next(stage); });
+    after(wait, [this] { stage = following(stage); });
 }
 
 void Shop_Setup_View::showHint(const Hint& hint, float wait) {

@@ -39,16 +39,16 @@ private:
 
     // What the tasks share. A wait is in seconds from now.
     void take(Node& thing, const char* sound = shop::kPickSound);
-    void letGo(Node& thing, const shop::Hint& hint, std::function<void()> arrived = {}, float hintWait = 0.5f);
+    void putBack(Node& thing, const shop::Hint& hint, std::function<void()> arrived = {}, float hintWait = 0.5f);
     void takeItem(Sprite& item, std::span<Sprite* const> family);
     void takeTool(const shop::Tool& tool, Vec2 point);
-    void moveTool(const shop::Tool& tool, Vec2 point);
-    void letGoOfTool(const shop::Tool& tool);
-    void changeTool(const shop::Tool& done, const shop::Tool& following);
+    void dragTool(const shop::Tool& tool, Vec2 point);
+    void putBackTool(const shop::Tool& tool);
+    void changeTool(const shop::Tool& done, const shop::Tool& next);
     void fit();
     void offerNextTask(float wait);
     void showHint(const shop::Hint& hint, float wait);
-    void showArrow(Vec2 position, float wait, int number = 1);
+    void showArrow(Vec2 position, float wait, int number = shop::kTaskArrow);
     void praiseAfterASecond(Vec2 position, const char* burst = shop::kTaskBurst);
     void playLater(float wait, const char* sound);
     void ToolBack_Sound(float wait) { playLater(wait, "Pachhu_gayu.mp3"); }
@@ -68,7 +68,7 @@ private:
     void dragGarbage(Vec2 point);
     void binGarbage(std::size_t index);
     void Dustbin_Particle();
-    void dropGarbage();
+    void putBackGarbage();
     void sweep(Vec2 point);
     void placeSpots(const std::array<Vec2, 3>& places, float scale);
     /// Fades the dirt by one for each spot under the probe. Returns whether there was any.
@@ -86,22 +86,22 @@ private:
     void paintRoom(Vec2 point, const Touch& touch);
     bool reachesLastCheckpoint(shop::Surface& surface);
     void aimGlue(Vec2 point);
-    void carryGlass(Vec2 point);
+    void dragGlass(Vec2 point);
     void takeFurniture(Vec2 point);
     void dragFurniture(Vec2 point);
     void placeFurniture(std::size_t piece);
-    void dropFurniture();
-    void carryPipe(Vec2 point);
+    void putBackFurniture();
+    void dragPipe(Vec2 point);
     void turnTap();
 
     // service.cpp
     void beginService(Vec2 point);
     void moveService(Vec2 point);
     void endService();
-    void carrySticker(Vec2 point);
+    void dragSticker(Vec2 point);
     void ripPaper();
     void landIngredient(Sprite& part);
-    void letGoOfIngredient(Sprite& part);
+    void putBackIngredient(Sprite& part);
     void callCustomer(float wait);
     void rendomcharacter();
     void rendomicecream();

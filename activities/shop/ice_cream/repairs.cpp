@@ -1,5 +1,6 @@
 // The clean room is painted, its pillar mended, its furniture put in and its gumballs refilled.
 
+#include "activities/common/nodes.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
 
 namespace game {
@@ -62,7 +63,7 @@ void Shop_Setup_View::beginRepair(Vec2 point) {
 void Shop_Setup_View::moveRepair(Vec2 point, const Touch& touch) {
     // The move after the last checkpoint ends the painting, even if the roller has been let go in between.
     if (stage <= Stage::Painting && Wall.Checkpoint.empty() && Floor.Checkpoint.empty()) {
-        if (stage == Stage::Painting) moveTool(kRoller, point);
+        if (stage == Stage::Painting) dragTool(kRoller, point);
         returns_.finish(*Color_Tool_Use);
         stage = Stage::Painting;
         return changeTool(kRoller, kGlueGun);
@@ -70,27 +71,27 @@ void Shop_Setup_View::moveRepair(Vec2 point, const Touch& touch) {
     switch (stage) {
         case Stage::Painting: return paintRoom(point, touch);
         case Stage::AimingGlue: return aimGlue(point);
-        case Stage::CarryingGlass: return carryGlass(point);
+        case Stage::CarryingGlass: return dragGlass(point);
         case Stage::Furniture: return dragFurniture(point);
-        case Stage::CarryingPipe: return carryPipe(point);
+        case Stage::CarryingPipe: return dragPipe(point);
         default: return;
     }
 }
 
 void Shop_Setup_View::endRepair() {
     switch (stage) {
-        case Stage::Painting: return letGoOfTool(kRoller);
-        case Stage::AimingGlue: return letGoOfTool(kGlueGun);
+        case Stage::Painting: return putBackTool(kRoller);
+        case Stage::AimingGlue: return putBackTool(kGlueGun);
         case Stage::CarryingGlass:
-            return letGo(*Glass_Thumb, kGlassHint, [this] { Glass_Thumb->setPicture("Glass_thumbqvt.png"); });
-        case Stage::Furniture: return dropFurniture();
-        case Stage::CarryingPipe: return letGo(*Pipe_Layer, kPipeHint);
+            return putBack(*Glass_Thumb, kGlassHint, [this] { Glass_Thumb->setPicture("Glass_thumbqvt.png"); });
+        case Stage::Furniture: return putBackFurniture();
+        case Stage::CarryingPipe: return putBack(*Pipe_Layer, kPipeHint);
         default: return;
     }
 }
 
 void Shop_Setup_View::paintRoom(Vec2 point, const Touch& touch) {
-    moveTool(kRoller, point);
+    dragTool(kRoller, point);
     for (const Surface* surface : {&Wall, &Floor, &Silling}) {
         if (!Touch_Probe->overlaps(*surface->painted)) continue;
         audio::resume(toolLoop_);
@@ -113,14 +114,14 @@ bool Shop_Setup_View::reachesLastCheckpoint(Surface& surface) {
 }
 
 void Shop_Setup_View::aimGlue(Vec2 point) {
-    moveTool(kGlueGun, point);
+    dragTool(kGlueGun, point);
     if (!Touch_Probe->overlaps(*Crack)) return;
     fit();
     std::vector<Action> path;
     for (std::size_t index = 0; index < kGlueStrokes.size(); ++index) {
         const float start = 0.5f + 1.5f * static_cast<float>(index);
         path.push_back(sequence(jumpTo(0.5f, kGlueStrokes[index].from, 100), moveTo(1, kGlueStrokes[index].to)));
-        Glue_Liquid[index]->run(sequence(delay(start), fadeTo(1, 255)));
+        Glue_Liquid[index]->run(sequence(delay(start), fadeTo(1, kOpaque)));
         Glue_Sound(start);
     }
     Glue_Gun_Use->run(sequence(sequence(path), backInOut(moveTo(0.5f, Tool_Home)), hide()));
@@ -135,7 +136,7 @@ void Shop_Setup_View::aimGlue(Vec2 point) {
     offerNextTask(7.1f);
 }
 
-void Shop_Setup_View::carryGlass(Vec2 point) {
+void Shop_Setup_View::dragGlass(Vec2 point) {
     Glass_Thumb->setPosition(point);
     Touch_Probe->setPosition(point);
     if (!Touch_Probe->overlaps(*Crack)) return;
@@ -189,12 +190,12 @@ void Shop_Setup_View::placeFurniture(std::size_t piece) {
     Sprite& inPlace = *Counter_Use[placeOfPiece(piece)];
     Counter_State[piece] = ItemState::Placed;
     Counter_Thumb[piece]->run(sequence(jumpTo(1, inPlace.position(), 100), hide()));
-    inPlace.run(sequence(delay(1), fadeTo(0.01f, 255)));
+    inPlace.run(sequence(delay(1), fadeTo(0.01f, kOpaque)));
     ThrowTrash_Sound(0.01f);
     praiseAfterASecond(inPlace.position(), kItemBurst);
 }
 
-void Shop_Setup_View::dropFurniture() {
+void Shop_Setup_View::putBackFurniture() {
     for (std::size_t piece = 0; piece < Counter_Thumb.size(); ++piece) {
         if (Counter_State[piece] != ItemState::Held) continue;
         Counter_State[piece] = ItemState::Waiting;
@@ -203,7 +204,7 @@ void Shop_Setup_View::dropFurniture() {
     }
 }
 
-void Shop_Setup_View::carryPipe(Vec2 point) {
+void Shop_Setup_View::dragPipe(Vec2 point) {
     Pipe_Layer->setPosition(point + Vec2{-350, -570});
     Touch_Probe->setPosition(point + Vec2{35, 0});
     if (!Touch_Probe->overlaps(*Glass_Side)) return;
@@ -219,7 +220,7 @@ void Shop_Setup_View::carryPipe(Vec2 point) {
 
 void Shop_Setup_View::turnTap() {
     stage = Stage::Refilling;
-    Hand_Shop_Setup_View->HideArrow2(1);
+    Hand_Shop_Setup_View->HideArrow2(kTaskArrow);
     for (const char* sound : {"button_touch_Wood.mp3", "Wood_Rotate.mp3", "Marbles1.mp3"}) audio::play(sound);
     Pipe_Cock->run(rotateBy(1, 360));
     for (Particles* stream : Ball_Stream)

@@ -7,7 +7,7 @@ namespace game::shop {
 void ReturnFlights::start(Node& thing, Vec2 home, std::function<void()> arrived, Ease ease) {
     audio::play("general_tools_back_to_place.mp3");
     flights_[&thing] = {home, std::move(arrived)};
-    thing.run(sequence(ease(moveTo(0.5f, home)), call([this, &thing] { finish(thing); })));
+    thing.run(sequence(ease(moveTo(DraggedTool::kFlightSeconds, home)), call([this, &thing] { finish(thing); })));
 }
 
 void ReturnFlights::finish(Node& thing) {

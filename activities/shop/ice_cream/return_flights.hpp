@@ -3,16 +3,13 @@
 #include <functional>
 #include <map>
 
-#include "app/globals.hpp"
-#include "engine/scene/node.hpp"
+#include "activities/common/dragged_tool.hpp"
 
 namespace game::shop {
 
 /// Things that were let go too early, on their way back.
 class ReturnFlights {
 public:
-    using Ease = Action (*)(Action);
-
     void start(Node& thing, Vec2 home, std::function<void()> arrived = {}, Ease ease = backInOut);
     /// Ends a flight at once, as if its time had passed. A thing that is taken again needs this first: its flight would
     /// go on to hide it in the hand, and it would take the point that it had reached for its home.

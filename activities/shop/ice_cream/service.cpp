@@ -1,6 +1,7 @@
 // The sign goes up, and the stall serves one child after another for as long as the player stays.
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/shop/ice_cream/ice_cream_shop.hpp"
 #include "activities/shop/ice_cream/recipes.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kCustomerCount = 4;
 constexpr int kServingsForPay = 4;
+constexpr int kStagesPerCourse = 3;
 
 constexpr Hint kStickerHintAgain{{96.45f, 31.2f}, {434.48f, 584.4f}};
 constexpr Hint kConeHint{{957.3f, 446.4f}, {503.89f, 355.2f}};
@@ -44,7 +46,7 @@ constexpr std::array<Landing, 4> kLandings{{
 
 /// For a stage from ConeOffered to SprinklesDone.
 Course courseAt(Stage stage) {
-    return static_cast<Course>((static_cast<int>(stage) - static_cast<int>(Stage::ConeOffered)) / 3);
+    return static_cast<Course>((static_cast<int>(stage) - static_cast<int>(Stage::ConeOffered)) / kStagesPerCourse);
 }
 
 bool offersIngredient(Stage stage) {
@@ -52,7 +54,7 @@ bool offersIngredient(Stage stage) {
            stage == Stage::SprinklesOffered;
 }
 
-bool carriesIngredient(Stage stage) { return offersIngredient(previous(stage)); }
+bool carriesIngredient(Stage stage) { return offersIngredient(preceding(stage)); }
 
 Hint scoopHint(std::size_t wish) { return {kAtScoop[wish], {506.59f, 408}}; }
 Hint creamHint(std::size_t wish) { return {kAtCream[wish], {512.9f, 444}}; }
@@ -70,7 +72,7 @@ void handOver(const Sprites<Count>& parts, const Sprites<Count>& thumbs) {
 
 std::optional<std::size_t> Shop_Setup_View::wish() const {
     for (std::size_t index = 0; index < Think_Item.size(); ++index) {
-        if (Think_Item[index]->opacity() == 255) return index;
+        if (Think_Item[index]->opacity() == kOpaque) return index;
     }
     return std::nullopt;
 }
@@ -97,7 +99,7 @@ void Shop_Setup_View::beginService(Vec2 point) {
 }
 
 void Shop_Setup_View::moveService(Vec2 point) {
-    if (stage == Stage::CarryingSticker) return carrySticker(point);
+    if (stage == Stage::CarryingSticker) return dragSticker(point);
     const auto part = wanted();
     if (!part || !carriesIngredient(stage)) return;
     part->use->setPosition(point);
@@ -105,11 +107,11 @@ void Shop_Setup_View::moveService(Vec2 point) {
 }
 
 void Shop_Setup_View::endService() {
-    if (stage == Stage::CarryingSticker) return letGo(*Sticker_Thumb, kStickerHintAgain);
-    if (const auto part = wanted(); part && carriesIngredient(stage)) letGoOfIngredient(*part->use);
+    if (stage == Stage::CarryingSticker) return putBack(*Sticker_Thumb, kStickerHintAgain);
+    if (const auto part = wanted(); part && carriesIngredient(stage)) putBackIngredient(*part->use);
 }
 
-void Shop_Setup_View::carrySticker(Vec2 point) {
+void Shop_Setup_View::dragSticker(Vec2 point) {
     Sticker_Thumb->setPosition(point);
     if (!Sticker_Thumb->overlaps(*Candy_Title)) return;
     fit();
@@ -124,7 +126,7 @@ void Shop_Setup_View::ripPaper() {
     stage = Stage::Opening;
     audio::play(kPickSound);
     audio::play("paper-rip.mp3");
-    Hand_Shop_Setup_View->HideArrow2(1);
+    Hand_Shop_Setup_View->HideArrow2(kTaskArrow);
     Sticker_Ani[0]->setVisible(false);
     for (std::size_t frame = 1; frame < Sticker_Ani.size(); ++frame) {
         Sticker_Ani[frame]->run(sequence(delay(0.2f * static_cast<float>(frame - 1)), show(), delay(0.2f), hide()));
@@ -133,7 +135,7 @@ void Shop_Setup_View::ripPaper() {
     ToolBack_Sound(1);
     Hand_Shop_Setup_View->Particle({405.63f, 625.2f}, 0.5f, 1, kTaskBurst);
 
-    Fade_Screen->run(sequence(delay(2), fadeTo(1, 255), fadeTo(1, 0)));
+    Fade_Screen->run(sequence(delay(2), fadeTo(1, kOpaque), fadeTo(1, 0)));
     preloadPicture(Fade_Screen->picture());
     for (Sprite* sprite : stall) {
         sprite->run(sequence(delay(3), show()));
@@ -170,14 +172,14 @@ void Shop_Setup_View::landIngredient(Sprite& part) {
     }
 }
 
-void Shop_Setup_View::letGoOfIngredient(Sprite& part) {
+void Shop_Setup_View::putBackIngredient(Sprite& part) {
     const std::size_t wished = wish().value_or(0);
     const auto vanish = [&part] { part.setVisible(false); };
     switch (courseAt(stage)) {
-        case Course::Cone: return letGo(part, kConeHint, vanish);
-        case Course::Scoop: return letGo(part, scoopHint(wished), vanish);
-        case Course::Cream: return letGo(part, creamHint(wished), vanish);
-        case Course::Sprinkles: return letGo(part, {kAtJar[kRecipes[wished].sprinkles - 1], kToSprinkle}, vanish, 1);
+        case Course::Cone: return putBack(part, kConeHint, vanish);
+        case Course::Scoop: return putBack(part, scoopHint(wished), vanish);
+        case Course::Cream: return putBack(part, creamHint(wished), vanish);
+        case Course::Sprinkles: return putBack(part, {kAtJar[kRecipes[wished].sprinkles - 1], kToSprinkle}, vanish, 1);
     }
 }
 
@@ -185,7 +187,7 @@ void Shop_Setup_View::callCustomer(float wait) {
     ToolCome_Sound(wait);
     after(wait, [this] { rendomcharacter(); });
     after(wait + 1, [this] { rendomicecream(); });
-    Think->run(sequence(delay(wait + 1), fadeTo(1, 255)));
+    Think->run(sequence(delay(wait + 1), fadeTo(1, kOpaque)));
 }
 
 void Shop_Setup_View::rendomcharacter() {
@@ -195,7 +197,7 @@ void Shop_Setup_View::rendomcharacter() {
     }
 }
 
-void Shop_Setup_View::rendomicecream() { Think_Item[chance().below(kRecipes.size())]->run(fadeTo(1, 255)); }
+void Shop_Setup_View::rendomicecream() { Think_Item[chance().below(kRecipes.size())]->run(fadeTo(1, kOpaque)); }
 
 void Shop_Setup_View::New_Character() {
     Think->run(fadeTo(1, 0));

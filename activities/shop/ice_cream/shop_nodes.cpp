@@ -2,14 +2,12 @@
 
 #include "activities/common/blink.hpp"
 #include "activities/common/dragged_tool.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/shop/ice_cream/gumballs.hpp"
 #include "engine/scene/clip_node.hpp"
 
 namespace game::shop {
 namespace {
-
-constexpr Setup kHidden{.visible = false};
-constexpr Setup kClear{.opacity = 0};
 
 constexpr Vec2 kWallPlace{514.7f, 430.8f};
 constexpr Vec2 kFloorPlace{512.9f, 100.8f};

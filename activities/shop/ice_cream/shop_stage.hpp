@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "activities/common/steps.hpp"
+
 namespace game::shop {
 
 /// Most tasks have three stages in a row: offered, in the hand, and playing out their end, when no touch counts.
@@ -31,9 +33,6 @@ enum class Stage {
     CustomerLeaving = 67,
     // clang-format on
 };
-
-constexpr Stage next(Stage stage) { return static_cast<Stage>(static_cast<int>(stage) + 1); }
-constexpr Stage previous(Stage stage) { return static_cast<Stage>(static_cast<int>(stage) - 1); }
 
 /// Of a piece of garbage or furniture, which may be taken in any order.
 enum class ItemState { Waiting = 0, Held = 1, Placed = 2 };

@@ -10,6 +10,9 @@ struct Hint {
     Vec2 to;
 };
 
+/// Only the spiders need more arrows than this one.
+inline constexpr int kTaskArrow = 1;
+
 inline constexpr const char* kPickSound = "button_touch123k.mp3";
 inline constexpr const char* kCleaningPickSound = "button_touch.mp3";
 inline constexpr const char* kFitSound = "open_the_popup.mp3";

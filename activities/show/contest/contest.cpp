@@ -57,8 +57,8 @@ void contest::buildDecorations() {
             const std::string picture = format(kDecorations[category].thumbnails, index + 1);
             items[index].thumbnail = addSprite(*this, picture, kThumbnails[index], kShrunk);
         }
-        for (int index = kFreeItems; index < kItemCount; ++index)
-            items[index].badge = addPriceBadge(*this, kLocks[index - kFreeItems].badge, kHidden);
+        for (int index = kFreeDecorations; index < kItemCount; ++index)
+            items[index].badge = addPriceBadge(*this, kLocks[index - kFreeDecorations].badge, kHidden);
     }
 }
 

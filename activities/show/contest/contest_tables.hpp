@@ -9,7 +9,7 @@ namespace game::stage {
 
 inline constexpr int kCategoryCount = 5;
 inline constexpr int kItemCount = 5;
-inline constexpr int kFreeItems = 2;
+inline constexpr int kFreeDecorations = 2;
 inline constexpr int kStarsInARow = 5;
 
 enum Category { Light, Display, Balloons, LedLight, Speakers };
@@ -40,7 +40,7 @@ struct Lock {
     Vec2 badge;
     Vec2 coinTarget;
 };
-inline constexpr std::array<Lock, kItemCount - kFreeItems> kLocks{{
+inline constexpr std::array<Lock, kItemCount - kFreeDecorations> kLocks{{
     {{950, 269}, {904, 271}},
     {{950, 188}, {904, 190}},
     {{950, 96}, {904, 97}},

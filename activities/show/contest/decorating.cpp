@@ -1,5 +1,6 @@
 #include "activities/common/celebration.hpp"
 #include "activities/common/purchase.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/show/contest/contest.hpp"
 #include "shell/wallet.hpp"
 
@@ -36,7 +37,7 @@ void contest::panelDatahide() {
 }
 
 void contest::openCategory(const Shelf& shelf) {
-    playTapSound();
+    playButtonSound();
     Decoration_Panel->setScale(1);
     panelDatahide();
     for (const auto& [thumbnail, badge] : shelf.items) {
@@ -50,7 +51,7 @@ void contest::pick(Category category, int number) {
     Shelf& shelf = Shelves[category];
     Item& item = shelf.items[number - 1];
     shelf.picked = number;
-    playTapSound();
+    playButtonSound();
     toolEndParticle(*this, shelf.onStage->position());
     if (!item.badge) {
         shelf.onStage->run(repeat(decoration.pulses, throb(0.1f, decoration.pulseScale, 1)));
@@ -58,7 +59,7 @@ void contest::pick(Category category, int number) {
     } else if (canAffordAnItem()) {
         item.badge->setVisible(false);
         item.badge = nullptr;
-        Coin_Reduce(kLocks[number - 1 - kFreeItems].coinTarget, kCoinsPerPayment);
+        Coin_Reduce(kLocks[number - 1 - kFreeDecorations].coinTarget, kCoinsPerPayment);
     } else {
         openPopup();
     }
@@ -82,10 +83,10 @@ void contest::openPopup() {
 void contest::tapPopup(Vec2 point) {
     if (Popup_State != Gate::Open) return;
     if (Close_Button->contains(point)) {
-        playTapSound();
+        playButtonSound();
         closePopup();
     } else if (Popup->scale() == 1 && Watch_Button->contains(point)) {
-        playTapSound();
+        playButtonSound();
         closePopup();
         Plexmonde::showRewardAds();
     }
@@ -100,7 +101,7 @@ void contest::closePopup() {
 void contest::finishDecorating() {
     Done_State = Gate::Over;
     Done_Button->setScale(0);
-    playTapSound();
+    playButtonSound();
     if (Popup_State == Gate::Open) closePopup();  // or the contestants would stand in front of it
     for (const Shelf& shelf : Shelves) {
         shelf.icon->setScale(0);

@@ -1,5 +1,6 @@
 #include "activities/common/celebration.hpp"
 #include "activities/common/purchase.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/show/contest/contest.hpp"
 
 namespace game {
@@ -16,7 +17,7 @@ void contest::openVote() {
 
 void contest::vote(Sprite& likeButton) {
     Like_State = Gate::Over;
-    playTapSound();
+    playButtonSound();
     likeButton.run(nudge());
     run(sequence(delay(0.5f), playSound("winner_yes.mp3")));
 

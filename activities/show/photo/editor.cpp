@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/show/photo/photoshoot.hpp"
 
 namespace game {
@@ -28,7 +30,6 @@ constexpr Vec2 kBadgeOffset{-20, -20};
 constexpr Vec2 kListCenter{223, 300};
 constexpr Vec2 kListWindow{323, 502};
 constexpr Vec2 kListContent{323, 1568};
-constexpr const char* kPressSound = "button_tap_new.mp3";
 
 /// In two columns from the bottom up, so the list opens on the last items, which are free.
 Vec2 cardPosition(int number) {
@@ -39,8 +40,8 @@ Vec2 cardPosition(int number) {
 
 }  // namespace
 
-void photoshoot::addEditor() {
-    editor_ = addLayer(*this, {0, 0}, {.scale = 0});
+void photoshoot::buildEditor() {
+    editor_ = addLayer(*this, {0, 0}, kCollapsed);
     const auto furnish = [this](const char* picture, Vec2 position) {
         preloadPicture(picture);
         addSprite(*editor_, picture, position);
@@ -48,13 +49,13 @@ void photoshoot::addEditor() {
     furnish("black_megazine.png", kScreenCenter);
     furnish("magazine_light_megazine.png", {576, 394});
     furnish("magazine_page_megazine.png", photo::kPageCenter);
-    pageFill_ = addSprite(*editor_, "color_Use_magazine_1.png", {726, 373}, {.visible = false});
+    pageFill_ = addSprite(*editor_, "color_Use_magazine_1.png", {726, 373}, kHidden);
     furnish("penal_down_megazine.png", {208, 298});
     furnish("light_megazine.png", {508, 397});
     for (int tab = 0; tab < TabCount; ++tab) {
         Button* button = addButton(*editor_, format("%d_megazine.png", tab + 1), kTabs.at(tab).position);
         button->on(Button::Phase::Began, [this, tab] {
-            audio::play(kPressSound);
+            playButtonSound();
             openTab(static_cast<Tab>(tab));
         });
     }
@@ -62,18 +63,18 @@ void photoshoot::addEditor() {
     furnish("mesh_megazine.png", photo::kPageCenter);
 }
 
-void photoshoot::addItemList() {
+void photoshoot::buildItemList() {
     itemList_ = add(std::make_unique<ScrollView>(kListWindow, kListContent, ScrollView::Axis::Vertical), kListCenter,
-                    {.scale = 0});
+                    kCollapsed);
     itemList_->setBounces(true);
     for (int number = 1; number <= kItemCount; ++number) {
         addSprite(itemList_->content(), "thumb_penal_megazine.png", cardPosition(number));
     }
-    for (int tab = 0; tab < TabCount; ++tab) addShelf(static_cast<Tab>(tab));
+    for (int tab = 0; tab < TabCount; ++tab) buildShelf(static_cast<Tab>(tab));
     openTab(ColourTab);
 }
 
-void photoshoot::addShelf(Tab tab) {
+void photoshoot::buildShelf(Tab tab) {
     const TabLayout& layout = kTabs.at(tab);
     Shelf& shelf = shelves_.at(tab);
     shelf.items = itemList_->content().add(std::make_unique<Node>());
@@ -97,7 +98,7 @@ void photoshoot::openTab(Tab tab) {
 }
 
 void photoshoot::OnButtonClick(Tab tab, int number, Vec2 point) {
-    audio::play(kPressSound);
+    playButtonSound();
     Shelf& shelf = shelves_.at(tab);
     if (Sprite* badge = shelf.badges.at(number - 1); badge && badge->isVisible()) {
         buyItem(*badge, *Coin_photoshoot, *popup_, point);

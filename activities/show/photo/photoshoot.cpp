@@ -1,31 +1,25 @@
 #include "activities/show/photo/photoshoot.hpp"
 
+#include "activities/common/nodes.hpp"
+
 namespace game {
-namespace {
-
-constexpr RewardPopup::Pictures kPopupPictures{"Transbg.png", "Not_Enough_Coins.png", "Watch_butoon.png", "Close.png"};
-
-}  // namespace
-
-std::unique_ptr<Scene> photoshoot::createScene() { return Scene::of<photoshoot>("photoshoot"); }
 
 photoshoot::photoshoot() : Coin_photoshoot(addWalletPanel(51, {200, 692}, {98, 692})) {
     Coin_photoshoot->Next_Btn->setPosition({-200, 692});
     for (const char* sound : {"atmCardInsert.mp3", "cheer.mp3", "cashCount.mp3"}) audio::preload(sound);
 
-    addStudio();
-    addEditor();
-    addShot();
-    addItemList();
+    buildStudio();
+    buildEditor();
+    buildShot();
+    buildItemList();
     texts_.addStickers(*this, "pageText_Use_magazine_1_.png");
     icons_.addStickers(*this, "pageIcon_Use_magazine_1.png");
     texts_.addFrames(*this);
     icons_.addFrames(*this);
-    flash_ = addSprite(*this, "White_Screen_flash_contest.png", kScreenCenter, {.opacity = 0});
-    darkness_ = addSprite(*this, "dark_Black_contest.png", kScreenCenter, {.opacity = 0});
-    hand_ = add(std::make_unique<PointingHand>(), kParked, {.visible = false});
-    doneButton_ = addSprite(*this, "Done_contest.png", {953, 701}, {.scale = 0});
-    popup_ = RewardPopup::addTo(*this, {.pictures = kPopupPictures, .guard = studioBackground_});
+    fades_ = ScreenFades(*this);
+    hand_ = add(std::make_unique<PointingHand>(), kParked, kHidden);
+    doneButton_ = addSprite(*this, "Done_contest.png", {953, 701}, kCollapsed);
+    popup_ = RewardPopup::addTo(*this, {.pictures = RewardPopup::kShortOfCoinsPictures, .guard = studioBackground_});
 
     after(0.5f, [this] { armShutter(); });
 }

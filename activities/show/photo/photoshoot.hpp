@@ -3,6 +3,7 @@
 #include "activities/common/activity.hpp"
 #include "activities/common/pointing_hand.hpp"
 #include "activities/common/reward_popup.hpp"
+#include "activities/common/screen_fades.hpp"
 #include "activities/show/photo/sticker_pool.hpp"
 #include "engine/widgets/scroll_view.hpp"
 
@@ -14,7 +15,7 @@ public:
     enum class Shutter { Waiting, Armed, Pressed };
     enum Tab { ColourTab, PatternTab, BackgroundTab, TextTab, IconTab, TabCount };
 
-    [[nodiscard]] static std::unique_ptr<Scene> createScene();
+    static std::unique_ptr<Scene> createScene() { return Scene::of<photoshoot>("photoshoot"); }
     photoshoot();
 
     [[nodiscard]] Shutter shutterState() const { return shutter_; }
@@ -38,16 +39,16 @@ private:
     void touchEnded(Vec2 point) override;
 
     // studio.cpp
-    void addStudio();
-    void addShot();
+    void buildStudio();
+    void buildShot();
     void armShutter();
     void takePhoto();
     void handOverToEditor();
 
     // editor.cpp
-    void addEditor();
-    void addItemList();
-    void addShelf(Tab tab);
+    void buildEditor();
+    void buildItemList();
+    void buildShelf(Tab tab);
     void openTab(Tab tab);
     void OnButtonClick(Tab tab, int number, Vec2 point);
     bool applyItem(Tab tab, int number);
@@ -66,8 +67,7 @@ private:
     Skeleton* studioModel_ = nullptr;
     Sprite* shotBackdrop_ = nullptr;
     Skeleton* coverModel_ = nullptr;
-    Sprite* flash_ = nullptr;
-    Sprite* darkness_ = nullptr;
+    ScreenFades fades_;
 
     Layer* editor_ = nullptr;
     Sprite* pageFill_ = nullptr;

@@ -1,6 +1,7 @@
 #include "activities/show/photo/sticker_pool.hpp"
 
-#include "engine/audio/audio.hpp"
+#include "activities/common/nodes.hpp"
+#include "activities/common/sounds.hpp"
 
 namespace game::photo {
 namespace {
@@ -12,9 +13,7 @@ constexpr std::array<EditFrame::ButtonLayout, 5> kFrameButtons{{
     {Edit::Enlarge, "plus.png", {140, 0}},
     {Edit::Shrink, "minus.png", {0, 0}},
 }};
-constexpr const char* kButtonSound = "button_tap_new.mp3";
 
-constexpr float kTurnDegrees = 10;
 // Doubles on purpose: with their rounding, a sticker grows four times and shrinks five times.
 constexpr double kScaleStep = 0.1;
 constexpr double kLargestToEnlarge = 1.4;
@@ -29,7 +28,7 @@ void resize(Sprite& sticker, double step) { sticker.setScale(static_cast<float>(
 }  // namespace
 
 void StickerPool::addStickers(Node& activity, const std::string& picture) {
-    for (Sticker& sticker : stickers_) sticker.sprite = addSprite(activity, picture, kPageCenter, {.visible = false});
+    for (Sticker& sticker : stickers_) sticker.sprite = addSprite(activity, picture, kPageCenter, kHidden);
 }
 
 void StickerPool::addFrames(Node& activity) {
@@ -58,7 +57,7 @@ void StickerPool::touchBegan(Vec2 point, StickerPool& otherKind) {
 void StickerPool::closeFramesAt(Vec2 point) {
     for (Sticker& sticker : placed()) {
         if (sticker.frame->editAt(point) != Edit::Cancel) continue;
-        audio::play(kButtonSound);
+        playButtonSound();
         touchState_ = TouchState::Resting;
         sticker.wasJustClosed = true;
         sticker.frame->close();
@@ -70,7 +69,7 @@ void StickerPool::editSelected(Vec2 point) {
     const std::optional<Edit> edit = selected_->frame->editAt(point);
     if (edit == Edit::Rotate) {
         touchState_ = TouchState::Turning;
-        sprite.setRotation(sprite.rotation() + kTurnDegrees);
+        sprite.setRotation(sprite.rotation() + EditFrame::kDegreesPerTurn);
     } else if (edit == Edit::Delete) {
         sprite.setVisible(false);
         sprite.setPosition(kWasteBin);
@@ -83,7 +82,7 @@ void StickerPool::editSelected(Vec2 point) {
     } else {
         return;
     }
-    audio::play(kButtonSound);
+    playButtonSound();
 }
 
 void StickerPool::touchMoved(Vec2 point) {

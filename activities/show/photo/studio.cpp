@@ -1,6 +1,7 @@
 // The first stage: the model under the lights, the shutter, and the way into the editor.
 
-#include "activities/common/slots.hpp"
+#include "activities/common/model_slots.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/show/photo/photoshoot.hpp"
 #include "shell/wardrobe_slots.hpp"
 
@@ -10,10 +11,7 @@ namespace {
 constexpr const char* kStudioPicture = "photoshoot_bg_photoshoot.png";
 
 void Show_Character_Body_Slot(Skeleton& model) {
-    showSlots(model,
-              {"hair_back", "right_leg", "right_leg copy", "laft_hand", "body",        "right_hand",  "face",
-               "nose",      "eye_white", "eye_ball",       "eye_lash",  "eye_brow",    "lip",         "eye_blink",
-               "l_Shoes_9", "r_Shoes_9", "DRESS_1",        "hair",      "laft_hand_3", "right_hand_3"});
+    showSlots(model, joined({model_slots::body(), model_slots::shoes(9), {"DRESS_1"}}));
 }
 
 Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale) {
@@ -26,7 +24,7 @@ Skeleton* addModel(Node& parent, Vec2 position, Vec2 scale) {
 
 }  // namespace
 
-void photoshoot::addStudio() {
+void photoshoot::buildStudio() {
     studioBackground_ = addSprite(*this, kStudioPicture, kScreenCenter);
     lights_ = {addSprite(*this, "light_l_photoshoot.png", {505, 384}),
                addSprite(*this, "left_light_photoshoot.png", {99, 280}),
@@ -38,8 +36,8 @@ void photoshoot::addStudio() {
     studioModel_->play(0, "normal", true);
 }
 
-void photoshoot::addShot() {
-    shotBackdrop_ = addSprite(*this, kStudioPicture, kScreenCenter, {.visible = false});
+void photoshoot::buildShot() {
+    shotBackdrop_ = addSprite(*this, kStudioPicture, kScreenCenter, kHidden);
     shotBackdrop_->setScale({0.5f, 1.3f});
     coverModel_ = addModel(*this, {501, 54}, {0.5f, 0.6f});
     coverModel_->setVisible(false);
@@ -56,13 +54,12 @@ void photoshoot::armShutter() {
 void photoshoot::takePhoto() {
     shutter_ = Shutter::Pressed;
     hand_->handHide();
-    flash_->run(sequence(fadeTo(0, 255), fadeTo(0.1f, 0)));
-    audio::play("camera_capture.mp3");
+    fades_.flash();
     shutterButton_->run(nudge());
     const Action glimpse = sequence(delay(0.2f), show(), delay(1), hide());
     shotBackdrop_->run(glimpse);
     coverModel_->run(glimpse);
-    darkness_->run(sequence(delay(2), fadeTo(0.5f, 255), call([this] { handOverToEditor(); }), fadeTo(0.5f, 0)));
+    fades_.behindCurtain(2, [this] { handOverToEditor(); });
 }
 
 void photoshoot::handOverToEditor() {

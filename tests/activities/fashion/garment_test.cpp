@@ -43,7 +43,7 @@ protected:
 
     static Names wornSlots() {
         Names worn;
-        for (const Names& group : {garment::firstOutfitSlots(), garment::otherOutfitSlots()}) {
+        for (const Names& group : {model_slots::firstOutfit(), model_slots::otherOutfits()}) {
             for (const std::string& slot : group) {
                 EXPECT_NE(findOne<Skeleton>().findSlot(slot), nullptr) << slot;
                 if (findOne<Skeleton>().slotAlpha(slot) > 0) worn.push_back(slot);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(, GarmentCutTest, testing::ValuesIn(kCuts), testing::Pr
 
 TEST_F(GarmentTest, EveryDesignHasAPictureForEveryStage) {
     for (const Category category : garment::kCategories) {
-        for (int number = 1; number <= garment::kDesignsPerCategory; ++number) {
+        for (int number = 1; number <= model_slots::kDesignCount; ++number) {
             for (const Stage stage : {Stage::Outline, Stage::Sketch, Stage::Paper, Stage::Sewn}) {
                 EXPECT_GT(Sprite(Design{category, number}.picture(stage)).size().x, 0);
             }

@@ -29,8 +29,8 @@ TEST_F(Shoes, PagesTurnToTheEndAndBackWithTheRightArrows) {
 }
 
 TEST_F(Shoes, PictureAndTintAreIndependentAndThePatternIsNeverTinted) {
-    for (const auto& [category, item] : {std::pair{BodyColor, 2}, {HeelColor, 4}}) {
-        choose(Colors);
+    for (const auto& [category, item] : {std::pair{BodyColour, 2}, {HeelColour, 4}}) {
+        choose(Colours);
         choose(category);
         EXPECT_FALSE(shows("shoesbutton_5.png") || shows("shoesbutton_6.png"));
         pick(category, item);
@@ -56,7 +56,7 @@ TEST_F(Shoes, OnlyThePicturesOfThePageOnScreenAreLoadedAhead) {
 
 TEST_F(Shoes, AColorButtonStillPoppingInDoesNotSurviveTheNextChoice) {
     game.grantReward();  // frees the lock half a second on, before the buttons have grown
-    players::tapOn(game, picker().buttonOf(Colors));
+    players::tapOn(game, picker().buttonOf(Colours));
     game.wait(0.55);
     choose(Body);
     EXPECT_THAT(page(Body), ElementsAre(1, 2, 3));

@@ -38,7 +38,8 @@ protected:
     }
 
     void reach(Stage step) {
-        playUntil([step] { return scene().step() == step && (barber::isToolInHand(step) || !scene().isLocked()); });
+        playUntil(
+            [step] { return scene().currentStep() == step && (barber::isToolInHand(step) || !scene().isLocked()); });
     }
     void wiggle(Vec2 point, int moves) {
         for (int move = 0; move < moves; ++move) game.move(point + Vec2{++wiggles_ % 2, 0});
@@ -81,13 +82,13 @@ TEST_F(Barber, EachToolChangesHisLooks) {
 
 TEST_F(Barber, TheMaskStaysOnAndTheSceneLockedUntilTheClockHasGone) {
     reach(Stage::Cream);
-    while (scene().step() == Stage::Cream) wiggle(kScreenCenter, 1);
+    while (scene().currentStep() == Stage::Cream) wiggle(kScreenCenter, 1);
 
     game.wait(8.7);
     EXPECT_TRUE(shows("BVL_clock.png"));
     EXPECT_EQ(alpha("Black_mask"), 1);
     tapOn(game, scene().awaited());
-    EXPECT_EQ(scene().step(), Stage::PickComb);
+    EXPECT_EQ(scene().currentStep(), Stage::PickComb);
 
     game.wait(0.8);
     EXPECT_FALSE(shows("BVL_clock.png"));
@@ -125,7 +126,7 @@ TEST_F(Barber, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
 
         game.up();
         tapOn(game, scene().awaited());
-        EXPECT_EQ(scene().step(), barber::preceding(tool.step)) << "it cannot be taken during its flight";
+        EXPECT_EQ(scene().currentStep(), preceding(tool.step)) << "it cannot be taken during its flight";
         EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
 
         game.wait(0.5);
@@ -152,13 +153,13 @@ TEST_F(Barber, FoamFillsAndRinsesPatchByPatch) {
     EXPECT_THAT(opacities(), ElementsAre(29, 255, 255));
     wiggle(kAtFirstPatchOnly, 20);
     EXPECT_THAT(opacities(), ElementsAre(0, 255, 255));
-    EXPECT_EQ(scene().step(), Stage::Water);
+    EXPECT_EQ(scene().currentStep(), Stage::Water);
 }
 
 TEST_F(Barber, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
     game.wait(1.2);
     tapOn(game, scene().awaited());
-    ASSERT_EQ(scene().step(), Stage::PickCream);
+    ASSERT_EQ(scene().currentStep(), Stage::PickCream);
     game.wait(0.6);
     EXPECT_EQ(hand().opacity(), 0);
 }
@@ -168,7 +169,7 @@ TEST_F(Barber, TheCreamCannotBeSnatchedFromATrayThatIsStillComing) {
     tapOn(game, scene().awaited());
     while (centerOf(scene().awaited()).x > 1000) game.wait(0.01);
     pressAt(game, centerOf(scene().awaited()));
-    EXPECT_EQ(scene().step(), Stage::PickCream);
+    EXPECT_EQ(scene().currentStep(), Stage::PickCream);
 }
 
 TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
@@ -178,7 +179,7 @@ TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
     };
     reach(Stage::Beards);
     tapAt(game, kDone);
-    EXPECT_EQ(scene().step(), Stage::Beards);
+    EXPECT_EQ(scene().currentStep(), Stage::Beards);
     tapPicture(game, "BVL_thumb_beard_03.png");
     turnPage(kPageDown);
     EXPECT_FALSE(shows("BVL_thumb_beard_03.png"));
@@ -202,7 +203,7 @@ TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
 }
 
 TEST_F(Barber, PaysOnceHoweverOftenDoneIsTapped) {
-    playUntil([] { return scene().step() == Stage::Finished; });
+    playUntil([] { return scene().currentStep() == Stage::Finished; });
     for (int tap = 0; tap < 150; ++tap) tapAt(game, kDone);
     EXPECT_EQ(HeadlessGame::storedCoins(), 600);
     EXPECT_TRUE(shows("next_button.png"));
