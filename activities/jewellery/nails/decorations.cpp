@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/dragged_tool.hpp"
 #include "activities/common/nodes.hpp"
 #include "activities/common/paint_stroke.hpp"
 #include "activities/common/purchase.hpp"
@@ -19,7 +20,7 @@ constexpr float kPolishDot = 70;
 constexpr float kGlitterDot = 50;
 constexpr Vec2 kBurstOverNail{511, 412};
 
-Color polishColor(int item) {
+Color polishColour(int item) {
     const auto [red, green, blue] = kPolishColours.at(item);
     return rgb(red, green, blue);
 }
@@ -54,6 +55,18 @@ void NailArt::touchItems(Vec2 point) {
     }
 }
 
+void NailArt::touchTattooThumbs(Vec2 point) {
+    const Shelf& items = shelf(Category::Tattoo);
+    const std::optional<int> item = indexAt(items.thumbs, point);
+    if (!item) return;
+    if (Sprite& badge = *items.badges[*item]; badge.isVisible()) {
+        if (items.thumbs[*item]->scale() == 1) buy(badge);
+    } else if (tattoos_.take(format("Tattoo_Use%d.png", *item + 1), point)) {
+        playTouchSound();
+        hideHint();
+    }
+}
+
 void NailArt::buy(Sprite& badge) {
     audio::play("button_touch.mp3");
     wantedBadge = &badge;
@@ -64,41 +77,29 @@ void NailArt::pickPolish(int item) {
     touchMode = Mode::PolishBrush;
     takeBrush(Category::Polish, item);
     probe->setScale(1.2f);
-    polishStencil->clear();
-    polishLayer->setVisible(true);
-    for (Sprite* layer : {polishLayer, grayNail}) layer->setColor(polishColor(item));
+    artwork_.startPolish(polishColour(item));
 }
 
 void NailArt::pickGlitter(int item) {
     touchMode = Mode::GlitterBrush;
     takeBrush(Category::Glitter, item);
-    glitterStencil->clear();
-    glitterLayer->setVisible(true);
+    artwork_.startGlitter();
 }
 
 void NailArt::pickDesign(int item) {
-    designUsed = true;
-    designPreview->setPicture(format("Nail_%d_pattern_Use%d_new.png", shapeNo, item + 1));
-    designPreview->setVisible(true);
-    const int set = kTextureSets.at(shapeNo - 1);
-    const char* gap = set == 4 ? "_" : "";  // the files of that one set are named so
-    patternSet->setPicture(format("Nail_%d_pattern_Use%s%d_Final.png", set, gap, item + 1));
+    artwork_.setDesign(item);
     GenralParticleLarge(kBurstOverNail, 0.3f);
 }
 
 void NailArt::pickDiamond(int item) {
-    diamondUsed = true;
-    audio::play("touch_.mp3");
-    diamondPreview->setPicture(format("Diamond_Use%d_Finger__Zovri.png", item + 1));
-    diamondPreview->setVisible(true);
-    for (Sprite* stone : diamondStones) stone->setPicture(diamondPreview->picture());
+    playTouchSound();
+    artwork_.setDiamond(item);
     GenralParticleLarge(kBurstOverNail, 0.3f);
 }
 
 void NailArt::pickRing(int item) {
-    audio::play("touch_.mp3");
-    ringPreview->setPicture(format("Ring_Use%d_Finger__Zovri.png", item + 1));
-    ringPreview->setVisible(true);
+    playTouchSound();
+    artwork_.setRing(item);
     GenralParticleLarge(kBurstOverNail, 0.3f);
 }
 
@@ -107,27 +108,28 @@ void NailArt::takeBrush(Category category, int item) {
     brush->stopActions();  // a flight home would hide it in the hand
     brush->setPosition({590, 444});
     brush->setVisible(true);
-    brushTip->setColor(polishColor(item));
+    brushTip->setColor(polishColour(item));
 }
 
 void NailArt::paintNail(Vec2 point, const Touch& touch) {
     const bool isPolish = touchMode == Mode::PolishBrush;
     brush->setPosition(point);
     probe->setPosition(point + kBristles);
-    paintStroke(isPolish ? *polishStencil : *glitterStencil, touch, kBristles, isPolish ? kPolishDot : kGlitterDot);
+    DrawNode& stencil = isPolish ? *artwork_.polishStencil : *artwork_.glitterStencil;
+    paintStroke(stencil, touch, kBristles, isPolish ? kPolishDot : kGlitterDot);
 
     for (Sprite* checkpoint : paintCheckpoints) {
         if (!probe->overlaps(*checkpoint) || checkpoint->opacity() != kReady) continue;
         checkpoint->setOpacity(kInUse);
-        (isPolish ? polishPainted : glitterPainted) = true;
+        (isPolish ? artwork_.polishPainted : artwork_.glitterPainted) = true;
         rasp(*probe);
     }
 }
 
-void NailArt::releaseBrush() {
+void NailArt::putBackBrush() {
     touchMode = touchMode == Mode::PolishBrush ? Mode::Polish : Mode::Glitter;
     audio::play("tool_back.mp3");
-    brush->run(sequence(moveTo(0.5f, returnPoint), hide()));
+    brush->run(sequence(moveTo(DraggedTool::kFlightSeconds, returnPoint), hide()));
 }
 
 }  // namespace game

@@ -101,8 +101,8 @@ void NailArt::buildSalon() {
 }
 
 void NailArt::buildHands() {
-    handSprite = addSprite(*this, "NailArt_hand_Zovri.png", {504, 344});
-    fingerOverlay = addSprite(*this, "NailArt_Finger_Zovri.png", {515, 289}, kHidden);
+    artwork_.handSprite = addSprite(*this, "NailArt_hand_Zovri.png", {504, 344});
+    artwork_.fingerOverlay = addSprite(*this, "NailArt_Finger_Zovri.png", {515, 289}, kHidden);
     for (const Vec2 point : {Vec2{670, 321}, Vec2{338, 327}}) {
         pimples.push_back(addSprite(*this, "Hand_pimple_Zovri.png", point));
     }
@@ -118,13 +118,13 @@ void NailArt::buildHands() {
 }
 
 void NailArt::buildNails() {
-    baseNail = addSprite(*this, "BaseNail_Use_Zovri.png", kOnAllNails, kHidden);
-    grayNail = addSprite(*this, "NailShape_Use_1_GrayScaleNail.png", kOnAllNails, {.z = 8, .visible = false});
+    artwork_.baseNail = addSprite(*this, "BaseNail_Use_Zovri.png", kOnAllNails, kHidden);
+    artwork_.grayNail = addSprite(*this, "NailShape_Use_1_GrayScaleNail.png", kOnAllNails, {.z = 8, .visible = false});
     cutterNails = addNails(*this, "Nail_%d_NailCutter.png", {});
     filerNails = addNails(*this, "Nail_%d_Nailfiller.png", kHidden);
     cutParts = addAtEachNail(*this, "0_nail_cut_part.png", &NailSpot::cutPart, kHidden);
     filedNails = addNails(*this, "Nail_%d_Filler_S.png", kHidden);
-    nailOverlay = addSprite(*this, "Nail_2.png", {512, 379}, kHidden);
+    artwork_.nailOverlay = addSprite(*this, "Nail_2.png", {512, 379}, kHidden);
     for (const NailSpot& spot : kNailSpots) nailTargets.push_back(addProbe(*this, spot.target));
 }
 
@@ -156,14 +156,15 @@ void NailArt::buildTools() {
 
 void NailArt::buildPaintLayers() {
     ClipNode* polishClip = addClipNode(*this);
-    polishStencil = &polishClip->stencil();
-    polishLayer = addSprite(*polishClip, "NailShape_Use4.png", {517, 298});
-    nailShine = addSprite(*this, "NAilShine_2.png", {517, 298}, kHidden);
+    artwork_.polishStencil = &polishClip->stencil();
+    artwork_.polishLayer = addSprite(*polishClip, "NailShape_Use4.png", {517, 298});
+    artwork_.nailShine = addSprite(*this, "NAilShine_2.png", {517, 298}, kHidden);
 
     ClipNode* glitterClip = addClipNode(*this, {.z = 1});
-    glitterStencil = &glitterClip->stencil();
-    glitterLayer = addSprite(*glitterClip, "Nail1_glitter_Finger__Zovri.png", {514, 374});
-    glitterOverlay = addSprite(*this, "Nail1_glitter_Finger__Zovri.png", {514, 374}, {.z = 1, .visible = false});
+    artwork_.glitterStencil = &glitterClip->stencil();
+    artwork_.glitterLayer = addSprite(*glitterClip, "Nail1_glitter_Finger__Zovri.png", {514, 374});
+    artwork_.glitterOverlay =
+        addSprite(*this, "Nail1_glitter_Finger__Zovri.png", {514, 374}, {.z = 1, .visible = false});
 
     for (const Vec2 point : kCheckpoints) {
         paintCheckpoints.push_back(addProbe(*this, point));
@@ -185,14 +186,15 @@ void NailArt::buildCatalogue() {
     stock(Category::Ring, "Ring_Thumb%d_Finger__Zovri.png", kRings);
     stock(Category::Tattoo, "Tattoo_Thumb%d.png", kTattoos);
 
-    designPreview =
+    artwork_.designPreview =
         addSprite(*this, "Nail_1_pattern_Use1_Finger__Zovri.png", {512, 379}, {.opacity = 200, .visible = false});
-    diamondPreview = addSprite(*this, "Diamond_Use1_Finger__Zovri.png", {518, 356}, {.z = 2, .visible = false});
-    ringPreview = addSprite(*this, "Ring_Use1_Finger__Zovri.png", {709, 373}, kHidden);
-    glitterShape = addSprite(*this, "NailShape_Use_3_Glitter.png", {502, 339}, {.z = 9, .visible = false});
-    patternSet = addSprite(*this, "Nail_2_pattern_Use1_Final.png", kOnAllNails, {.z = 10, .visible = false});
-    diamondStones = addAtEachNail(*this, "Diamond_Use1_Finger__Zovri.png", &NailSpot::stone,
-                                  {.z = 11, .scale = 0.2f, .visible = false});
+    artwork_.diamondPreview =
+        addSprite(*this, "Diamond_Use1_Finger__Zovri.png", {518, 356}, {.z = 2, .visible = false});
+    artwork_.ringPreview = addSprite(*this, "Ring_Use1_Finger__Zovri.png", {709, 373}, kHidden);
+    artwork_.glitterShape = addSprite(*this, "NailShape_Use_3_Glitter.png", {502, 339}, {.z = 9, .visible = false});
+    artwork_.patternSet = addSprite(*this, "Nail_2_pattern_Use1_Final.png", kOnAllNails, {.z = 10, .visible = false});
+    artwork_.diamondStones = addAtEachNail(*this, "Diamond_Use1_Finger__Zovri.png", &NailSpot::stone,
+                                           {.z = 11, .scale = 0.2f, .visible = false});
 }
 
 void NailArt::buildOverlays() {

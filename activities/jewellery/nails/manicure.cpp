@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/dragged_tool.hpp"
 #include "activities/common/nodes.hpp"
 #include "activities/jewellery/nails/nail_art.hpp"
 #include "activities/jewellery/nails/nail_motions.hpp"
@@ -68,14 +69,14 @@ const NailArt::Tool* NailArt::toolInHand() const {
     return tool == kTools.end() ? nullptr : tool;
 }
 
-void NailArt::pickTool(Vec2 point) {
+void NailArt::takeTool(Vec2 point) {
     const auto* tool = std::ranges::find(kTools, touchMode, &Tool::ready);
     if (tool == kTools.end()) return;
     Sprite& icon = iconOf(*tool);
     if (!icon.contains(point) || icon.opacity() != kReady) return;
 
     touchMode = tool->inHand;
-    audio::play("touch_.mp3");
+    playTouchSound();
     hideHint();
     if (tool->loop) toolSoundId = audio::loopPaused(tool->loop);
     icon.setOpacity(kInUse);
@@ -87,7 +88,7 @@ void NailArt::pickTool(Vec2 point) {
     sprite->setVisible(true);
 }
 
-void NailArt::releaseTool(const Tool& tool) {
+void NailArt::putBackTool(const Tool& tool) {
     touchMode = tool.ready;
     audio::stop(toolSoundId);
     audio::play("tool_back.mp3");
@@ -101,7 +102,9 @@ void NailArt::releaseTool(const Tool& tool) {
     pointingHand->run(forever(step == Step::Cream ? beckon(1) : sequence(delay(0.6f), beckon())));
 }
 
-Action NailArt::flightHome() const { return sequence(backInOut(moveTo(0.5f, returnPoint)), hide()); }
+Action NailArt::flightHome() const {
+    return sequence(backInOut(moveTo(DraggedTool::kFlightSeconds, returnPoint)), hide());
+}
 
 /// Marks the nails that are not yet smooth.
 void NailArt::spinIndicators() {
@@ -194,7 +197,7 @@ void NailArt::cut(const Tool& tool) {
     if (stepProgress < kNailCount) return;
     after(1.7f, [this, &tool] { iconOf(tool).setOpacity(kDim); });
     GenralParticleLarge(kBurstOverNails, 1.5f);
-    baseNail->run(sequence(delay(1.5f), place({501, 352}), changePicture("NailCut_Nail_Zovri.png")));
+    artwork_.baseNail->run(sequence(delay(1.5f), place({501, 352}), changePicture("NailCut_Nail_Zovri.png")));
     finishTool(tool, Step::Filer, 2);
 }
 
@@ -244,7 +247,7 @@ void NailArt::file(const Tool& tool) {
     audio::stopAllEffects();
     nailFiler->run(sequence(delay(0.5f), flightHome(), call([this, &tool] { iconOf(tool).setOpacity(kDim); })));
     GenralParticleLarge(kBurstOverNails, 0.7f);
-    baseNail->run(sequence(delay(0.5f), place({503, 344}), changePicture("S_NailShape_Use_1_Zovri.png")));
+    artwork_.baseNail->run(sequence(delay(0.5f), place({503, 344}), changePicture("S_NailShape_Use_1_Zovri.png")));
     finishTool(tool, Step::Shape, 2);
 }
 

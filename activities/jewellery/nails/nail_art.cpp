@@ -41,7 +41,7 @@ NailArt::NailArt() {
     buildTools();
     buildPaintLayers();
     buildCatalogue();
-    buildTattooEditor();
+    tattoos_.build();
     buildOverlays();
     for (const char* sound : kPreloadedSounds) audio::preload(sound);
     after(0.1f, [this] { ToolCome(); });
@@ -51,9 +51,9 @@ NailArt::NailArt() {
 void NailArt::touchBegan(Vec2 point) {
     touchTattooThumbs(point);
     if (finalDoneButton->contains(point)) finish();
-    touchPlacedTattoos(point);
+    tattoos_.touchPieces(point);
     touchCategories(point);
-    pickTool(point);
+    takeTool(point);
     touchShapes(point);
     touchItems(point);
 }
@@ -65,13 +65,13 @@ void NailArt::touchMoved(Vec2 point, const Touch& touch) {
         (this->*tool->work)(*tool);
     }
     if (isBrushInHand()) paintNail(point, touch);
-    if (draggedTattoo) dragTattoo(point);
+    tattoos_.drag(point);
 }
 
 void NailArt::touchEnded(Vec2 /*point*/) {
-    if (draggedTattoo) releaseTattoo();
-    if (const Tool* tool = toolInHand()) releaseTool(*tool);
-    if (isBrushInHand()) releaseBrush();
+    tattoos_.putBack();
+    if (const Tool* tool = toolInHand()) putBackTool(*tool);
+    if (isBrushInHand()) putBackBrush();
 }
 
 void NailArt::ToolCome() {
@@ -117,7 +117,7 @@ void NailArt::burst(const char* file, Vec2 point, float scale, float wait) {
 }
 
 void NailArt::finish() {
-    audio::play("touch_.mp3");
+    playTouchSound();
     for (Sprite* button : {finalDoneButton, Coin_Drovanel->More_Btn}) {
         button->setVisible(false);
         button->setPosition(kParked);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "activities/common/activity.hpp"
-#include "activities/common/edit_frame.hpp"
 #include "activities/common/reward_popup.hpp"
+#include "activities/jewellery/nails/artwork.hpp"
 #include "activities/jewellery/nails/nail_tables.hpp"
-#include "engine/scene/draw_node.hpp"
+#include "activities/jewellery/nails/tattoo_editor.hpp"
 #include "engine/scene/progress_bar.hpp"
 
 namespace game {
@@ -92,13 +92,6 @@ private:
         Sprites badges;
     };
 
-    /// One of the two places for a tattoo.
-    struct TattooSpot {
-        Sprite* target = nullptr;
-        Sprite* piece = nullptr;
-        bool isFilled = false;
-    };
-
     // nail_art.cpp
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point, const Touch& touch) override;
@@ -126,8 +119,8 @@ private:
     void offerTool(const Tool& tool);
     [[nodiscard]] Sprite& iconOf(const Tool& tool) const;
     [[nodiscard]] const Tool* toolInHand() const;
-    void pickTool(Vec2 point);
-    void releaseTool(const Tool& tool);
+    void takeTool(Vec2 point);
+    void putBackTool(const Tool& tool);
     [[nodiscard]] Action flightHome() const;
     void spinIndicators();
     void hideIndicator(int spot);
@@ -166,6 +159,7 @@ private:
 
     // decorations.cpp
     void touchItems(Vec2 point);
+    void touchTattooThumbs(Vec2 point);
     void buy(Sprite& badge);
     void pickPolish(int item);
     void pickGlitter(int item);
@@ -177,15 +171,7 @@ private:
         return touchMode == Mode::PolishBrush || touchMode == Mode::GlitterBrush;
     }
     void paintNail(Vec2 point, const Touch& touch);
-    void releaseBrush();
-
-    // tattoos.cpp
-    void buildTattooEditor();
-    void touchTattooThumbs(Vec2 point);
-    void dragTattoo(Vec2 point);
-    void releaseTattoo();
-    void touchPlacedTattoos(Vec2 point);
-    void editTattoo(Edit edit);
+    void putBackBrush();
 
     Step step = Step::Cream;
     Mode touchMode = Mode::CreamReady;
@@ -193,15 +179,8 @@ private:
     bool hasWaterSettled = false;  // until then the drops fade in, which undoes the wiping
     Vec2 returnPoint{0, 0};
     audio::EffectId toolSoundId = 0;
-    int shapeNo = 0;  // from 1
     ShapeDone shapeDoneState = ShapeDone::NotOffered;
-    bool polishPainted = false;
-    bool glitterPainted = false;
-    bool designUsed = false;
-    bool diamondUsed = false;
     Sprite* wantedBadge = nullptr;  // of the locked item that was tapped last
-    Sprite* draggedTattoo = nullptr;
-    int editPiece = 0;  // the spot, from 1, of the last snap or selection
 
     coin_panal* Coin_Drovanel = nullptr;
     RewardPopup* rewardPopup = nullptr;
@@ -230,34 +209,16 @@ private:
     Sprite* brush = nullptr;
     Sprite* brushTip = nullptr;
 
-    // The view of both hands
-    Sprite* handSprite = nullptr;
+    // What the tools work on
     Sprites pimples;
     Sprites maskHands;
     Sprites waterDrops;
     Sprites cutterNails, filerNails, filedNails;    // as in kNailPoints
     Sprites nailTargets, nailIndicators, cutParts;  // as in kNailSpots
-    Sprite* baseNail = nullptr;
-    Sprite* grayNail = nullptr;
-    Sprite* glitterShape = nullptr;
-    Sprite* patternSet = nullptr;
-    Sprites diamondStones;
-    Sprite* ringPreview = nullptr;
-    std::array<TattooSpot, 2> tattooSpots;
-    Sprites placedStickers;
-    EditFrame* editFrame = nullptr;
 
-    // The close-up of one finger
-    Sprite* fingerOverlay = nullptr;
-    Sprite* nailOverlay = nullptr;
-    DrawNode* polishStencil = nullptr;
-    Sprite* polishLayer = nullptr;
-    Sprite* nailShine = nullptr;
-    DrawNode* glitterStencil = nullptr;
-    Sprite* glitterLayer = nullptr;
-    Sprite* glitterOverlay = nullptr;
-    Sprite* designPreview = nullptr;
-    Sprite* diamondPreview = nullptr;
+    // What is put on the hands
+    nails::Artwork artwork_;
+    nails::TattooEditor tattoos_{*this};
     Sprites paintCheckpoints;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/globals.hpp"
 #include "engine/actions/actions.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/scene/node.hpp"
 
 namespace game::nails {
@@ -19,6 +20,8 @@ namespace game::nails {
 [[nodiscard]] inline Action beckon(float seconds = 0.8f) {
     return sequence(show(), scaleTo(seconds, 1.1f), delay(0.5f), scaleTo(seconds, 1), delay(0.5f));
 }
+
+inline void playTouchSound() { audio::play("touch_.mp3"); }
 
 /// The sound of the filer and of the brush, unless `timer` is still waiting for the last one to end.
 inline void rasp(Node& timer) {

@@ -28,7 +28,7 @@ void NailArt::touchCategories(Vec2 point) {
     for (int category = 0; category < kCategoryCount; ++category) {
         const Sprite* button = categoryButtons()[category];
         if (!isTappedAtFullSize(*button, point)) continue;
-        audio::play("touch_.mp3");
+        playTouchSound();
         hideHint();
         AllPanel();
         (this->*kOpenings.at(category))();
@@ -42,19 +42,19 @@ void NailArt::AllPanel() {
         for (Sprite* thumb : items.thumbs) collapse(*thumb);
         for (Sprite* badge : items.badges) collapse(*badge);
     }
-    editFrame->close();
+    tattoos_.closeFrame();
 }
 
 void NailArt::NailPolish_Call() {
     touchMode = Mode::PolishOpening;
     markReady(paintCheckpoints);
-    openFingerView(designUsed);
+    openFingerView(artwork_.designUsed);
     popInShelf(Category::Polish, 2.9f, Mode::Polish);
 }
 
 void NailArt::Glitter_Call() {
     markReady(paintCheckpoints);
-    openFingerView(designUsed);
+    openFingerView(artwork_.designUsed);
     popInShelf(Category::Glitter, 2.9f, Mode::Glitter);
 }
 
@@ -70,12 +70,12 @@ void NailArt::Diamond_Call() {
 
 void NailArt::Ring_Call() {
     openHandView();
-    ringPreview->run(sequence(delay(kViewWait), hide()));
+    artwork_.ringPreview->run(sequence(delay(kViewWait), hide()));
     popInShelf(Category::Ring, 3, Mode::Ring);
 }
 
 void NailArt::Tatoo_Call() {
-    for (const TattooSpot& spot : tattooSpots) spot.target->setOpacity(kReady);
+    tattoos_.reopenSpots();
     openHandView();
     popInShelf(Category::Tattoo, 5, std::nullopt);
 }
@@ -96,37 +96,24 @@ void NailArt::popInShelf(Category category, float badgeWait, std::optional<Mode>
 }
 
 void NailArt::openFingerView(bool showsDesign) {
-    for (const TattooSpot& spot : tattooSpots) spot.piece->setVisible(false);
-    for (Sprite* sticker : placedStickers) sticker->setVisible(false);
+    tattoos_.hideAll();
     after(kViewWait, [this, showsDesign] {
         showView(true);
-        designPreview->setVisible(showsDesign);
-        ringPreview->setVisible(false);
+        artwork_.designPreview->setVisible(showsDesign);
+        artwork_.ringPreview->setVisible(false);
     });
 }
 
 void NailArt::openHandView() {
     after(kViewWait, [this] {
         showView(false);
-        designPreview->setVisible(false);
+        artwork_.designPreview->setVisible(false);
     });
 }
 
-/// Shows one view with the decorations chosen so far, and hides the other.
 void NailArt::showView(bool isCloseUp) {
-    for (Sprite* layer : {fingerOverlay, nailOverlay, nailShine}) layer->setVisible(isCloseUp);
-    polishLayer->setVisible(isCloseUp && polishPainted);
-    for (Sprite* layer : {glitterLayer, glitterOverlay}) layer->setVisible(isCloseUp && glitterPainted);
-    diamondPreview->setVisible(isCloseUp && diamondUsed);
-
-    const bool isHands = !isCloseUp;
-    handSprite->setVisible(isHands);
-    baseNail->setVisible(isHands && !polishPainted);
-    grayNail->setVisible(isHands && polishPainted);
-    glitterShape->setVisible(isHands && glitterPainted);
-    patternSet->setVisible(isHands && designUsed);
-    for (Sprite* stone : diamondStones) stone->setVisible(isHands && diamondUsed);
-    for (const TattooSpot& spot : tattooSpots) spot.piece->setVisible(isHands && spot.isFilled);
+    artwork_.showView(isCloseUp);
+    tattoos_.showPieces(!isCloseUp);
 }
 
 }  // namespace game

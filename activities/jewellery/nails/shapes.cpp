@@ -11,7 +11,6 @@ using namespace nails;
 namespace {
 
 constexpr Vec2 kDoneButton{959, 700};
-constexpr int kShapeWithFullShine = 3;
 constexpr std::array kLeavingWaits{1.f, 1.5f, 1.5f, 2.5f, 3.f};
 
 }  // namespace
@@ -31,7 +30,7 @@ void NailArt::touchShapes(Vec2 point) {
 
 void NailArt::offerShapes() {
     touchMode = Mode::ShapesComing;
-    audio::play("touch_.mp3");
+    playTouchSound();
     hideHint();
     bottomThumbs[kShapeIcon]->setOpacity(kInUse);
     float wait = 0.5f;
@@ -43,22 +42,10 @@ void NailArt::offerShapes() {
 }
 
 void NailArt::pickShape(int number) {
-    shapeNo = number;
-    audio::play("touch_.mp3");
-    baseNail->setVisible(true);
+    playTouchSound();
     for (Sprite* nail : filedNails) nail->setVisible(false);
 
-    const int set = kTextureSets.at(number - 1);
-    baseNail->setPicture(format("NailShape_Use_%d_Zovri.png", number));
-    grayNail->setPicture(format("NailShape_Use_%d_GrayScaleNail.png", number));
-    nailOverlay->setPicture(format("Nail_%d.png", set));
-    polishLayer->setPicture(format("NailShape_Use%d.png", set));
-    glitterLayer->setPicture(format("Nail%d_glitter_Finger__Zovri.png", set));
-    glitterOverlay->setPicture(glitterLayer->picture());
-    glitterShape->setPicture(format("NailShape_Use_%d_Glitter.png", set));
-    nailShine->setPicture(format("NAilShine_%d.png", set));
-    nailShine->setPosition(kShinePoints.at(number - 1));
-    if (number != kShapeWithFullShine) nailShine->setScale({1, 0.9f});
+    artwork_.setShape(number);
     GenralParticleLarge({508, 414}, 0.4f);
 
     if (shapeDoneState != ShapeDone::NotOffered) return;
