@@ -27,7 +27,7 @@ TEST_P(Playthrough, LeadsFromTheChooserToNextAndStoresThePay) {
 
     players::finishActivity(game);
 
-    EXPECT_GE(Total_Coin, 600);
+    EXPECT_GE(Total_Coin, kStartingCoins + kActivityPay);
     EXPECT_EQ(HeadlessGame::storedCoins(), Total_Coin);
     EXPECT_EQ(LEVELNO, GetParam() % kActivityCount + 1);
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());

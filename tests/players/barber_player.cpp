@@ -20,15 +20,15 @@ void rubWithTool(HeadlessGame& game, const BeardView& scene) {
         const int goal = step == Stage::Foam ? 255 : 0;
         const auto isUnfinished = [goal](const Sprite* patch) { return patch->opacity() != goal; };
         const Sprite* patch = *std::ranges::find_if(scene.foam(), isUnfinished);
-        rubAround(game, patch->position() + Vec2{0, 30} - toTip, [&] { return isUnfinished(patch); });
+        rubAround(game, patch->position() + Vec2{0, 30} - toTip, 20, [&] { return isUnfinished(patch); });
     } else {
-        rubAround(
-            game, (step == Stage::Cream ? kFace : kBeard) - toTip, [&] { return scene.currentStep() == step; }, 40);
+        rubAround(game, (step == Stage::Cream ? kFace : kBeard) - toTip, 40,
+                  [&] { return scene.currentStep() == step; });
     }
 }
 
 void chooseStyle(HeadlessGame& game) {
-    if (tapPicture(game, "Done.png")) return;
+    if (tapPicture(game, kDoneButton)) return;
     for (const Sprite* sprite : HeadlessGame::spritesOnScreen()) {
         const std::string& picture = sprite->picture();
         if (picture.starts_with("BVL_thumb_") && (picture.ends_with("_02.png") || picture.ends_with("_07.png"))) {
@@ -47,7 +47,7 @@ void playBarber(HeadlessGame& game) {
     if (barber::isToolInHand(step)) {
         rubWithTool(game, scene);
     } else if (step == Stage::Finished) {
-        if (!tapPicture(game, "next_button.png")) idle(game);
+        if (!tapPicture(game, kNextButton)) idle(game);
     } else if (scene.isLocked()) {
         lift(game);
         idle(game);

@@ -29,7 +29,7 @@ void playCashMachine(HeadlessGame& game) {
         tapPicture(game, "Button_ATM.png");
     } else if (machine.noteStep() == Gate::Open) {
         catchANote(game);
-    } else if (!tapPicture(game, "Nxt_button.png")) {
+    } else if (!tapPicture(game, kOwnNextButton)) {
         tapPicture(game, "close_Button_ATM.png");
         idle(game);
     }

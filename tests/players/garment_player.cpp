@@ -9,12 +9,6 @@ using Mode = FashionDesign::Mode;
 constexpr Vec2 kFingerFromPencilTip{30, 50};
 constexpr Vec2 kPage{393, 346};
 
-void pressPicture(HeadlessGame& game, const std::string& picture) {
-    const Sprite* icon = HeadlessGame::onScreen(picture);
-    if (icon && !icon->parent()->isRunningActions()) return pressAt(game, centerOf(*icon));
-    idle(game);
-}
-
 void tapOnceArrived(HeadlessGame& game, const std::string& picture) {
     const Sprite* card = HeadlessGame::onScreen(picture);
     if (card && !card->parent()->isRunningActions()) return tapOn(game, *card);
@@ -25,17 +19,14 @@ void useTool(HeadlessGame& game, const FashionDesign& studio) {
     if (!game.finger()) pressAt(game, {800, 400});
     const Mode mode = studio.currentMode();
     if (mode == Mode::Tracing) {
-        const Vec2 target = studio.dotTracer().nextDot().position() + kFingerFromPencilTip;
-        slideTo(game, target);
-        moveFinger(game, target + Vec2{1, 0});
+        reachFor(game, studio.dotTracer().nextDot().position() + kFingerFromPencilTip);
     } else {
-        rubAround(
-            game, kPage, [&] { return studio.currentMode() == mode; }, 60);
+        rubAround(game, kPage, 60, [&] { return studio.currentMode() == mode; });
     }
 }
 
 void finish(HeadlessGame& game) {
-    if (tapPicture(game, "next_button.png") || tapPicture(game, "Done.png")) return;
+    if (tapFirstOf(game, {kNextButton, kDoneButton})) return;
     for (const Sprite* tab : HeadlessGame::spritesOnScreen()) {
         if (tab->picture() != "p_button.png" || tab->isRunningActions()) continue;
         if (tab->tag() != FashionDesign::kOpened) return tapOn(game, *tab);
@@ -57,9 +48,9 @@ void playGarment(HeadlessGame& game) {
             for (const char* first : {"FDs_pent_1.png", "FDs_plazo_1.png", "FDs_t_shirt_1.png"})
                 tapOnceArrived(game, first);
             return;
-        case Mode::PencilReady: return pressPicture(game, "FDpencil_g_thume.png");
-        case Mode::RedPencilReady: return pressPicture(game, "FDr_pencil_thume.png");
-        case Mode::ScissorsReady: return pressPicture(game, "FDscissors_thume.png");
+        case Mode::PencilReady: return pressOnceArrived(game, "FDpencil_g_thume.png");
+        case Mode::RedPencilReady: return pressOnceArrived(game, "FDr_pencil_thume.png");
+        case Mode::ScissorsReady: return pressOnceArrived(game, "FDscissors_thume.png");
         default: return finish(game);
     }
 }

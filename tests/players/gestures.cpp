@@ -1,5 +1,6 @@
 #include "tests/players/gestures.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -22,6 +23,8 @@ Vec2 toScreen(Vec2 point) {
 
 Vec2 centerOf(const Node& node) { return HeadlessGame::layer().toLocal(node.worldBox().center()); }
 
+bool shows(const std::string& picture) { return HeadlessGame::onScreen(picture) != nullptr; }
+
 void pressAt(HeadlessGame& game, Vec2 point) {
     lift(game);
     game.down(toScreen(point));
@@ -41,6 +44,16 @@ bool tapPicture(HeadlessGame& game, const std::string& picture) {
     return true;
 }
 
+bool tapFirstOf(HeadlessGame& game, std::initializer_list<const char*> pictures) {
+    return std::ranges::any_of(pictures, [&game](const char* picture) { return tapPicture(game, picture); });
+}
+
+void pressOnceArrived(HeadlessGame& game, const std::string& icon) {
+    const Sprite* sprite = HeadlessGame::onScreen(icon);
+    if (sprite && !sprite->parent()->isRunningActions()) return pressAt(game, centerOf(*sprite));
+    idle(game);
+}
+
 void moveFinger(HeadlessGame& game, Vec2 point) { game.move(toScreen(point)); }
 
 void slideTo(HeadlessGame& game, Vec2 point) {
@@ -52,11 +65,28 @@ void slideTo(HeadlessGame& game, Vec2 point) {
     }
 }
 
-void rubAround(HeadlessGame& game, Vec2 center, const std::function<bool()>& goesOn, float radius) {
+void rubAround(HeadlessGame& game, Vec2 center, float radius, const std::function<bool()>& goesOn) {
     slideTo(game, center);
     for (int move = 0; move < kMovesPerRub && goesOn(); ++move) {
         const float angle = 0.3f * static_cast<float>(move);
         moveFinger(game, center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+}
+
+void reachFor(HeadlessGame& game, Vec2 point) {
+    slideTo(game, point);
+    moveFinger(game, point + Vec2{1, 0});
+}
+
+void carry(HeadlessGame& game, Vec2 from, Vec2 to) {
+    pressAt(game, from);
+    slideTo(game, to);
+    lift(game);
+}
+
+void wiggle(HeadlessGame& game, Vec2 point, int moves) {
+    for (int move = 0; move < moves; ++move) {
+        moveFinger(game, game.finger() == toScreen(point) ? point + Vec2{1, 0} : point);
     }
 }
 

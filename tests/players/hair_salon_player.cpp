@@ -8,12 +8,6 @@ using Stage = HairSalon::Stage;
 
 constexpr Vec2 kHair{590, 470};
 
-void pressIfStill(HeadlessGame& game, const std::string& icon) {
-    const Sprite* sprite = HeadlessGame::onScreen(icon);
-    if (sprite && !sprite->parent()->isRunningActions()) return pressAt(game, centerOf(*sprite));
-    idle(game);
-}
-
 }  // namespace
 
 void playHairSalon(HeadlessGame& game) {
@@ -22,16 +16,16 @@ void playHairSalon(HeadlessGame& game) {
     if (step == Stage::Painting || (step < Stage::PickStyle && salon.isToolInHand())) {
         if (!game.finger()) pressAt(game, kHair);
         const auto isAtWork = [&] { return salon.currentStep() == step; };
-        return rubAround(game, kHair, isAtWork, 70);
+        return rubAround(game, kHair, 70, isAtWork);
     }
     lift(game);
-    if (tapPicture(game, "next_button.png")) return;
+    if (tapPicture(game, kNextButton)) return;
     if (salon.isLocked()) return idle(game);
-    if (tapPicture(game, "Done.png")) return;
+    if (tapPicture(game, kDoneButton)) return;
     switch (step) {
-        case Stage::PickStyle: return pressIfStill(game, "HairSalonStyle2_icon.png");
-        case Stage::PickColour: return pressIfStill(game, "HairSalonColor_icon2.png");
-        default: return pressIfStill(game, hair_salon::kTools.at(salon.currentTool()).thumbnail);
+        case Stage::PickStyle: return pressOnceArrived(game, "HairSalonStyle2_icon.png");
+        case Stage::PickColour: return pressOnceArrived(game, "HairSalonColor_icon2.png");
+        default: return pressOnceArrived(game, hair_salon::kTools.at(salon.currentTool()).thumbnail);
     }
 }
 

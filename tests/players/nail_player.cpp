@@ -16,16 +16,13 @@ Sprite& spriteOf(Icon icon) { return engine::spriteOf(format("%d_Thumb_Zovri.png
 
 Mode mode() { return HeadlessGame::layer<NailArt>().currentMode(); }
 
-bool shows(const std::string& picture) { return HeadlessGame::onScreen(picture) != nullptr; }
-
 /// Rubs the first sprite whose picture's name holds `part` and which `needsWork`, with the tool's tip at `tip` from
 /// the finger.
 void rub(HeadlessGame& game, const char* part, Vec2 tip, bool (*needsWork)(const Sprite&)) {
     const Mode inHand = mode();
     for (const Sprite* sprite : findAll<Sprite>()) {
         if (sprite->picture().find(part) == std::string::npos || !needsWork(*sprite)) continue;
-        rubAround(
-            game, sprite->position() - tip, [&] { return mode() == inHand && needsWork(*sprite); }, 12);
+        rubAround(game, sprite->position() - tip, 12, [&] { return mode() == inHand && needsWork(*sprite); });
         return;
     }
 }
@@ -47,9 +44,7 @@ void manicure(HeadlessGame& game) {
         case Mode::CutterInHand: return rub(game, "_NailCutter", {-30, -95}, isShown);
         case Mode::FilerInHand: return rub(game, "_Nailfiller", {-20, 25}, isShown);
         case Mode::ShapeIconReady: return tapOn(game, spriteOf(Icon::Shape));
-        case Mode::Shapes:
-            if (!tapPicture(game, "S_Done.png")) tapPicture(game, "NailShape_Thumb_3_Zovri.png");
-            return game.wait(1.5);
+        case Mode::Shapes: tapFirstOf(game, {"S_Done.png", "NailShape_Thumb_3_Zovri.png"}); return game.wait(1.5);
         default: return idle(game);
     }
 }
@@ -93,7 +88,7 @@ void decorate(HeadlessGame& game) {
 }  // namespace
 
 void playNailArt(HeadlessGame& game) {
-    if (tapPicture(game, "next_button.png")) return;
+    if (tapPicture(game, kNextButton)) return;
     if (HeadlessGame::layer<NailArt>().currentStep() <= NailArt::Step::Shape) {
         manicure(game);
     } else if (spriteOf(Icon::Tattoo).scale() == 1) {

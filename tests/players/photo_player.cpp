@@ -12,9 +12,7 @@ constexpr std::array kFreeItems{"colour_panel_megazine20.png", "PatternThumb_mag
 constexpr float kGutter = 150;
 
 void scrollTowardsTheTop(HeadlessGame& game) {
-    pressAt(game, {kGutter, 530});
-    slideTo(game, {kGutter, 70});
-    lift(game);
+    carry(game, {kGutter, 530}, {kGutter, 70});
     game.wait(1);
 }
 
@@ -35,7 +33,7 @@ void playPhoto(HeadlessGame& game) {
     for (int tab = 0; tab < photoshoot::TabCount; ++tab) {
         if (!studio.isUsed(static_cast<photoshoot::Tab>(tab))) return useTab(game, tab);
     }
-    if (!tapPicture(game, "Done_contest.png")) tapPicture(game, "next_button.png");
+    tapFirstOf(game, {"Done_contest.png", kNextButton});
 }
 
 }  // namespace game::players

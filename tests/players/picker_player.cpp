@@ -20,10 +20,10 @@ void askForMoreButtons(HeadlessGame& game) {
 
 void playPicker(HeadlessGame& game) {
     const auto& picker = HeadlessGame::layer<PagedPicker>();
-    if (tapPicture(game, "Done.png") || picker.isLocked()) return idle(game);
+    if (tapPicture(game, kDoneButton) || picker.isLocked()) return idle(game);
     const int category = picker.unusedCategory();
     if (category == 0) {
-        tapPicture(game, "next_button.png");
+        tapPicture(game, kNextButton);
         return;
     }
     const Sprite& thumbnail = picker.thumbnailOf(category, 1);

@@ -7,26 +7,30 @@ namespace {
 
 constexpr double kPatienceSeconds = 600;
 
+constexpr std::array kPlayers{
+    playBarber,       // 1
+    playGarment,      // 2
+    playPhoto,        // 3
+    playPicker,       // 4, make-up
+    playPicker,       // 5, shoe design
+    playHairSalon,    // 6
+    playPicker,       // 7, dress-up
+    playTattoo,       // 8
+    playNecklace,     // 9
+    playContest,      // 10
+    playNailArt,      // 11
+    playShop,         // 12
+    playCashMachine,  // 13
+};
+static_assert(kPlayers.size() == kActivityCount);
+
 bool closePopup(HeadlessGame& game) {
-    if (!tapPicture(game, "close-btnvideonew.png") && !tapPicture(game, "Close.png") &&
-        !tapPicture(game, "S_Close.png")) {
-        return false;
-    }
+    if (!tapFirstOf(game, {kCloseButton, "Close.png", "S_Close.png"})) return false;
     idle(game);
     return true;
 }
 
 }  // namespace
-
-const std::map<int, Player>& playersByActivity() {
-    static const std::map<int, Player> kPlayers{
-        // In the order of the activities.
-        {1, playBarber},    {2, playGarment}, {3, playPhoto},        {4, playPicker},   {5, playPicker},
-        {6, playHairSalon}, {7, playPicker},  {8, playTattoo},       {9, playNecklace}, {10, playContest},
-        {11, playNailArt},  {12, playShop},   {13, playCashMachine},
-    };
-    return kPlayers;
-}
 
 void choose(HeadlessGame& game, int activity) {
     const Node& button = HeadlessGame::layer<level_screen>().buttonOf(activity);
@@ -46,7 +50,7 @@ void takeTurn(HeadlessGame& game) {
     if (open_check != 0) {
         tapPicture(game, "No_button.png");
     } else if (!closePopup(game)) {
-        playersByActivity().at(LEVELNO)(game);
+        kPlayers.at(LEVELNO - 1)(game);
     }
     if (game.time() == start) idle(game);
 }

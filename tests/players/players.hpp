@@ -1,34 +1,28 @@
+// An automatic player takes one turn: it looks at the scene as it is now and makes the next gesture, or idles. It
+// remembers nothing between turns, so it can take over from anybody, even with the finger down. It buys nothing that it
+// does not need, and its last turn taps Next.
 #pragma once
 
-#include <map>
-
+#include "tests/players/controls.hpp"
 #include "tests/players/gestures.hpp"
 
 namespace game::players {
 
-/// An automatic player takes one turn: it looks at the scene as it is now and makes the next gesture, or idles. It
-/// remembers nothing between turns, so it can take over from anybody, even with the finger down. It buys nothing that
-/// it does not need, and its last turn taps Next.
-using Player = void (*)(HeadlessGame&);
-
-// One for each activity:
-/// Make-up, shoe design and dress-up.
 void playBarber(HeadlessGame& game);
-void playCashMachine(HeadlessGame& game);
-void playContest(HeadlessGame& game);
 void playGarment(HeadlessGame& game);
 void playPhoto(HeadlessGame& game);
-void playTattoo(HeadlessGame& game);
-void playHairSalon(HeadlessGame& game);
-void playNailArt(HeadlessGame& game);
-void playNecklace(HeadlessGame& game);
+/// Make-up, shoe design and dress-up.
 void playPicker(HeadlessGame& game);
+void playHairSalon(HeadlessGame& game);
+void playTattoo(HeadlessGame& game);
+void playNecklace(HeadlessGame& game);
+void playContest(HeadlessGame& game);
+void playNailArt(HeadlessGame& game);
 void playShop(HeadlessGame& game);
-/// A turn that never taps Next, since the stall goes on serving beside it.
-void workInShop(HeadlessGame& game);
+void playCashMachine(HeadlessGame& game);
 
-/// By the number of the activity.
-[[nodiscard]] const std::map<int, Player>& playersByActivity();
+/// A turn in the shop that never taps Next, since the stall goes on serving beside it.
+void workInShop(HeadlessGame& game);
 
 /// Scrolls the chooser to an activity, taps it and waits until it opens.
 void choose(HeadlessGame& game, int activity);

@@ -8,19 +8,13 @@ namespace {
 
 using namespace shop;
 
-void carry(HeadlessGame& game, Vec2 from, Vec2 target) {
-    pressAt(game, from);
-    slideTo(game, target);
-    lift(game);
-}
-
 /// Takes the tool if it is not in the hand, and works at `spot` with its tip.
 void work(HeadlessGame& game, const Tool& tool, Stage working, Vec2 spot, const std::function<bool()>& isNeeded) {
     const auto& shop = HeadlessGame::layer<Shop_Setup_View>();
     if (shop.currentStage() != working || !game.finger()) pressAt(game, centerOf(*(shop.*tool.thumb)));
     const Vec2 finger = spot - tool.probeOffset;
     const auto goesOn = [&] { return shop.currentStage() == working && isNeeded(); };
-    rubAround(game, {finger.x, std::max(finger.y, 14.f)}, goesOn, 10);
+    rubAround(game, {finger.x, std::max(finger.y, 14.f)}, 10, goesOn);
 }
 
 void dustASpider(HeadlessGame& game, const Shop_Setup_View& shop) {
@@ -66,7 +60,7 @@ void serve(HeadlessGame& game, const Shop_Setup_View& shop) {
 }  // namespace
 
 void playShop(HeadlessGame& game) {
-    if (!tapPicture(game, "next_button.png")) workInShop(game);
+    if (!tapPicture(game, kNextButton)) workInShop(game);
 }
 
 void workInShop(HeadlessGame& game) {

@@ -12,20 +12,7 @@ void pressOn(HeadlessGame& game, const std::string& picture) {
 
 void rubUntilDone(HeadlessGame& game, const tattooView& studio, Vec2 center) {
     const Step step = studio.currentStep();
-    rubAround(
-        game, center, [&] { return studio.currentStep() == step; }, 60);
-}
-
-void reachNextDot(HeadlessGame& game, const tattooView& studio) {
-    const Vec2 target = studio.dotTracer().nextDot().position() - tattooView::kNeedleOffset;
-    slideTo(game, target);
-    moveFinger(game, target + Vec2{1, 0});
-}
-
-void tapFirstOf(HeadlessGame& game, const std::vector<std::string>& pictures) {
-    for (const std::string& picture : pictures) {
-        if (tapPicture(game, picture)) return;
-    }
+    rubAround(game, center, 60, [&] { return studio.currentStep() == step; });
 }
 
 /// Leafs back to the first page, which is free.
@@ -45,18 +32,20 @@ void playTattoo(HeadlessGame& game) {
     if (step == Step::Creaming) {
         return rubUntilDone(game, studio, centerOf(*HeadlessGame::onScreen("Batter_paper_tattoo.png")));
     }
-    if (studio.currentMachineState() == tattooView::MachineState::InHand) return reachNextDot(game, studio);
+    if (studio.currentMachineState() == tattooView::MachineState::InHand) {
+        return reachFor(game, studio.dotTracer().nextDot().position() - tattooView::kNeedleOffset);
+    }
     lift(game);
     if (studio.currentMachineState() == tattooView::MachineState::Ready) {
         return pressOn(game, "Tattoo_machine_thumb_tattoo.png");
     }
-    if (step == Step::Done) return tapFirstOf(game, {"next_button.png"});
-    if (studio.isLocked()) return;
+    if (step == Step::Done) tapPicture(game, kNextButton);
+    if (step == Step::Done || studio.isLocked()) return;
     switch (step) {
-        case Step::ChooseCustomer: return tapFirstOf(game, {"girl_tattoo.png"});
-        case Step::ChoosePose: return tapFirstOf(game, {"pose_01_tattoo.png", "pose_03_tattoo.png"});
-        case Step::OpenBook: return tapFirstOf(game, {"tattoos_selection_button_tattoo.png"});
-        case Step::ChooseDesign: return tapFirstOf(game, {"butterfly_tattoo.png"});
+        case Step::ChooseCustomer: tapPicture(game, "girl_tattoo.png"); return;
+        case Step::ChoosePose: tapFirstOf(game, {"pose_01_tattoo.png", "pose_03_tattoo.png"}); return;
+        case Step::OpenBook: tapPicture(game, "tattoos_selection_button_tattoo.png"); return;
+        case Step::ChooseDesign: tapPicture(game, "butterfly_tattoo.png"); return;
         case Step::ChoosePart: return chooseFreePart(game);
         case Step::SprayReady: return pressOn(game, "sprey_thumb_tattoo.png");
         case Step::CreamReady: return pressOn(game, "hand_tattoo.png");

@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
+#include "shell/activity_table.hpp"
 #include "tests/players/players.hpp"
 
 namespace {
@@ -83,7 +84,7 @@ Json measure(int laps) {
     Json report{{"floor_ms", measureFloor(game)}, {"peak_rss_mb", 0}, {"scenes", Json::object()}};
     for (int lap = 1; lap <= laps; ++lap) {
         Json scenes;
-        for (const auto& [activity, player] : players::playersByActivity()) measureActivity(game, activity, scenes);
+        for (int activity = 1; activity <= kActivityCount; ++activity) measureActivity(game, activity, scenes);
         if (lap == 1) report["scenes"] = scenes;
         if (laps > 1) report["peak_rss_mb_by_lap"].push_back(peakMegabytes());
     }

@@ -10,9 +10,9 @@ using players::tapOn;
 constexpr Vec2 kNextArrow{935, 128};
 constexpr Vec2 kUpArrow{935, 702};
 
-class Picker : public PickerTest {
+class PagedPickerTest : public PickerTest {
 protected:
-    Picker() { open(4); }
+    PagedPickerTest() { open(4); }
 
     /// Whether a tap at `point` put an item on.
     bool picks(Vec2 point) {
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Picker, OnlyTheBadgeBuysAndTheItemIsPickedWithAFurtherTap) {
+TEST_F(PagedPickerTest, OnlyTheBadgeBuysAndTheItemIsPickedWithAFurtherTap) {
     choose(Lips);
     EXPECT_FALSE(picks(placeOf(Lips, 4) + Vec2{55, 0}));
     EXPECT_FALSE(picker().isLocked());
@@ -44,10 +44,10 @@ TEST_F(Picker, OnlyTheBadgeBuysAndTheItemIsPickedWithAFurtherTap) {
     game.wait(0.1);
     EXPECT_TRUE(picks(placeOf(Lips, 4)));
     settle();
-    EXPECT_EQ(HeadlessGame::storedCoins(), 400);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice);
 }
 
-TEST_F(Picker, ASecondPurchaseCannotSpendCoinsThatAreStillFlying) {
+TEST_F(PagedPickerTest, ASecondPurchaseCannotSpendCoinsThatAreStillFlying) {
     game.setCoins(190);
     choose(Lips);
     game.tap(placeOf(Lips, 4));
@@ -59,12 +59,12 @@ TEST_F(Picker, ASecondPurchaseCannotSpendCoinsThatAreStillFlying) {
     EXPECT_EQ(Total_Coin, 90);
 }
 
-TEST_F(Picker, AVideoWithoutARewardHoldsPicksForHalfASecondOnly) {
+TEST_F(PagedPickerTest, AVideoWithoutARewardHoldsPicksForHalfASecondOnly) {
     game.setCoins(99);
     game.setRewardsGranted(false);
     choose(Lips);
     tapAndSettle(picker().badgeOf(Lips, 4));
-    players::tapPicture(game, "watch-btnvideonew.png");
+    players::tapPicture(game, kWatchButton);
     game.wait(0.35);
     EXPECT_FALSE(picker().isLocked());
     EXPECT_FALSE(picks(placeOf(Lips, 1)));
@@ -74,7 +74,7 @@ TEST_F(Picker, AVideoWithoutARewardHoldsPicksForHalfASecondOnly) {
     EXPECT_EQ(Total_Coin, 99);
 }
 
-TEST_F(Picker, AnArrowStillToShowIsCalledOffByTheNextChoice) {
+TEST_F(PagedPickerTest, AnArrowStillToShowIsCalledOffByTheNextChoice) {
     choose(Lips);
     tapAndUnlockEarly(kNextArrow);
     choose(Blush);
@@ -84,7 +84,7 @@ TEST_F(Picker, AnArrowStillToShowIsCalledOffByTheNextChoice) {
     for (const Sprite* sprite : HeadlessGame::spritesOnScreen()) EXPECT_NE(sprite->position(), kUpArrow);
 }
 
-TEST_F(Picker, ATurnToNoPageDoesNothing) {
+TEST_F(PagedPickerTest, ATurnToNoPageDoesNothing) {
     choose(Lips);
     game.tap(kNextArrow);
     settle();
@@ -94,7 +94,7 @@ TEST_F(Picker, ATurnToNoPageDoesNothing) {
     EXPECT_THAT(page(Lips), ElementsAre(6, 7, 8, 9, 10));
 }
 
-TEST_F(Picker, ThumbnailsStillPoppingInDoNotSurviveTheNextChoice) {
+TEST_F(PagedPickerTest, ThumbnailsStillPoppingInDoNotSurviveTheNextChoice) {
     tapOn(game, picker().buttonOf(Lashes));
     game.wait(1.52);
     choose(Blush);
@@ -102,24 +102,24 @@ TEST_F(Picker, ThumbnailsStillPoppingInDoNotSurviveTheNextChoice) {
     EXPECT_EQ(picker().badgeOf(Lashes, 5).scale(), 0);
 }
 
-TEST_F(Picker, DoneNeedsEveryCategoryAndComesBackOnlyForTheEncore) {
+TEST_F(PagedPickerTest, DoneNeedsEveryCategoryAndComesBackOnlyForTheEncore) {
     for (const int category : {Blush, Eyeballs, Lashes, Lips, Eyebrows}) {
-        EXPECT_FALSE(shows("Done.png") || shows("next_button.png"));
+        EXPECT_FALSE(shows(kDoneButton) || shows(kNextButton));
         choose(category);
         pick(category, 2);
     }
-    EXPECT_EQ(spriteOf("next_button.png").position(), Vec2(255, 704));
+    EXPECT_EQ(spriteOf(kNextButton).position(), Vec2(255, 704));
     game.tap(placeOf(Eyebrows, 3));
     ASSERT_TRUE(picker().isLocked());
     game.tap({100, 540});
     settle();
-    EXPECT_EQ(Total_Coin, 600);
-    EXPECT_FALSE(shows("Done.png"));
+    EXPECT_EQ(Total_Coin, kStartingCoins + kActivityPay);
+    EXPECT_FALSE(shows(kDoneButton));
 
     choose(Eyeballs);
     pick(Eyeballs, 1);
-    tapAndSettle(spriteOf("Done.png"));
-    EXPECT_EQ(HeadlessGame::storedCoins(), 700);
+    tapAndSettle(spriteOf(kDoneButton));
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + 2 * kActivityPay);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(RewardPopupTest, AVideoPaysAndStoresEvenDuringAPauseAndTheNoticeGoesAway)
     EXPECT_TRUE(showsNotice());
     game.wait(3);
     EXPECT_FALSE(showsNotice());
-    EXPECT_EQ(HeadlessGame::storedCoins(), 599);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 99 + kVideoPay);
     EXPECT_EQ(activity().panel->Coin_Label->text(), "599");
     EXPECT_TRUE(activity().badge->isVisible());
 }

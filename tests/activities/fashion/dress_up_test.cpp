@@ -31,9 +31,9 @@ constexpr std::array<Family, 7> kFamilies{{{Dress, 10, 6, 1},
                                            {Earrings, 10, 8, 1},
                                            {Goggles, 10, 8, 1}}};
 
-class DressUp : public PickerTest {
+class DressUpTest : public PickerTest {
 protected:
-    DressUp() { open(7); }
+    DressUpTest() { open(7); }
 
     void press(Vec2 point) {
         game.tap(point);
@@ -50,12 +50,7 @@ protected:
     }
     /// The slots of the wardrobe that show.
     [[nodiscard]] static std::vector<std::string> worn() {
-        const auto isClothing = testing::MatchesRegex("(DRESS|Top|._[Pp]ent|._Shoes|Necklace|Earring|Goggles)_[0-9]+");
-        std::vector<std::string> names;
-        for (const Skeleton::Slot& slot : findOne<Skeleton>().slots()) {
-            if (slot.color.a > 0 && testing::Value(slot.name, isClothing)) names.push_back(slot.name);
-        }
-        return names;
+        return shownSlots(findOne<Skeleton>(), "(DRESS|Top|._[Pp]ent|._Shoes|Necklace|Earring|Goggles)_[0-9]+");
     }
     [[nodiscard]] static std::vector<int> buttonsInColumn() {
         std::vector<int> shown;
@@ -67,7 +62,7 @@ protected:
     [[nodiscard]] static std::string animation() { return findOne<Skeleton>().animationOn(0); }
 };
 
-TEST_F(DressUp, EveryItemCanBeReachedBoughtAndWorn) {
+TEST_F(DressUpTest, EveryItemCanBeReachedBoughtAndWorn) {
     game.setCoins(6100);
     for (const auto& [category, items, pageSize, slotsPerItem] : kFamilies) {
         open(7);
@@ -88,7 +83,7 @@ TEST_F(DressUp, EveryItemCanBeReachedBoughtAndWorn) {
     EXPECT_EQ(HeadlessGame::storedCoins(), 0);
 }
 
-TEST_F(DressUp, ADressAndSeparatesReplaceEachOtherButNotTheAccessories) {
+TEST_F(DressUpTest, ADressAndSeparatesReplaceEachOtherButNotTheAccessories) {
     wear(Necklace, 1);
     wear(Top, 2);
     wear(Trousers, 3);
@@ -102,7 +97,7 @@ TEST_F(DressUp, ADressAndSeparatesReplaceEachOtherButNotTheAccessories) {
     EXPECT_THAT(worn(), UnorderedElementsAre("Necklace_1", "r_Pent_1", "l_pent_1"));
 }
 
-TEST_F(DressUp, TheColumnTurnsBetweenItsTwoPages) {
+TEST_F(DressUpTest, TheColumnTurnsBetweenItsTwoPages) {
     press(kColumnUp);
     EXPECT_THAT(buttonsInColumn(), ElementsAre(Dress, Top, Trousers, Shoes, Necklace));
 
@@ -117,7 +112,7 @@ TEST_F(DressUp, TheColumnTurnsBetweenItsTwoPages) {
     }
 }
 
-TEST_F(DressUp, AQuickChoiceAfterAPageTurnGetsNoStrayArrow) {
+TEST_F(DressUpTest, AQuickChoiceAfterAPageTurnGetsNoStrayArrow) {
     choose(Shoes);
     game.tap(kNextPage);
     game.wait(0.65);
@@ -126,7 +121,7 @@ TEST_F(DressUp, AQuickChoiceAfterAPageTurnGetsNoStrayArrow) {
     EXPECT_FALSE(shows("gid_Button_Up.png"));
 }
 
-TEST_F(DressUp, EveryFourthPickDelightsHerUnlessSheIsStillBusy) {
+TEST_F(DressUpTest, EveryFourthPickDelightsHerUnlessSheIsStillBusy) {
     choose(Top);
     for (int picks = 1; picks <= 12; ++picks) {
         tapOn(game, picker().thumbnailOf(Top, 1));
@@ -136,14 +131,14 @@ TEST_F(DressUp, EveryFourthPickDelightsHerUnlessSheIsStillBusy) {
     }
 }
 
-TEST_F(DressUp, DonePaysAgainAfterAFurtherDressOnly) {
-    playUntil([] { return shows("Done.png"); });
+TEST_F(DressUpTest, DonePaysAgainAfterAFurtherDressOnly) {
+    playUntil([] { return shows(kDoneButton); });
     press(kDone);
     wear(Top, 2);
-    EXPECT_FALSE(shows("Done.png"));
+    EXPECT_FALSE(shows(kDoneButton));
     wear(Dress, 2);
     press(kDone);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 700);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + 2 * kActivityPay);
 }
 
 }  // namespace

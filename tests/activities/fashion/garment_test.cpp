@@ -92,7 +92,7 @@ TEST_P(GarmentCutTest, IsTracedCutSewnAndWorn) {
     playUntil([] { return shows("FDFashion_Des_bg.png"); });
     EXPECT_THAT(wornSlots(), UnorderedElementsAreArray(cut.worn));
     finishActivity(game);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
 const std::array<Cut, 4> kCuts{{
@@ -168,18 +168,15 @@ TEST_F(GarmentTest, DotsCountInOrderAndLettingGoTakesTheLastOneBack) {
 
 TEST_F(GarmentTest, RubsOnTheSketchAddUpAcrossReleases) {
     playTo(Mode::RedPencilReady);
-    const auto rub = [this](int moves, Vec2 around) {
-        for (int move = 0; move < moves; ++move) game.move(around + Vec2{move % 2, 0});
-    };
     game.down(kRedPencilButton);
-    rub(20, {800, 300});
-    rub(200, {400, 300});
+    wiggle(game, {800, 300}, 20);
+    wiggle(game, {400, 300}, 200);
     game.up();
     game.wait(0.7);
     game.down(kRedPencilButton);
-    rub(44, {400, 300});
+    wiggle(game, {400, 300}, 44);
     EXPECT_EQ(studio().currentMode(), Mode::Rubbing);
-    rub(1, {420, 300});
+    wiggle(game, {420, 300}, 1);
     EXPECT_EQ(studio().currentMode(), Mode::ScissorsReady);
     EXPECT_EQ(spriteOf("FDpent_pencil_sketch_1.png").opacity(), 255);
 
@@ -193,7 +190,7 @@ TEST_F(GarmentTest, LaidDecorationsReachTheModelAndLockedOnesAreBoughtFirst) {
     playTo(Mode::Finishing);
     tapAndWait(kPatternTab);
     tapAndWait("FDscratch_thume_4.png");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 400);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice);
     EXPECT_FALSE(shows("FDscratch_4.png"));
     tapAndWait("FDscratch_thume_4.png");
     EXPECT_TRUE(shows("FDscratch_4.png"));
@@ -204,15 +201,15 @@ TEST_F(GarmentTest, LaidDecorationsReachTheModelAndLockedOnesAreBoughtFirst) {
     EXPECT_TRUE(shows("FDstiker_thume_10.png"));
     tapAndWait("back_bt.png");
     tapAndWait("FDstiker_thume_2.png");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 400);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice);
 
-    EXPECT_FALSE(shows("Done.png"));
+    EXPECT_FALSE(shows(kDoneButton));
     tapAndWait(kColourTab);
-    tapAndWait("Done.png");
-    tapAndWait("Done.png");
+    tapAndWait(kDoneButton);
+    tapAndWait(kDoneButton);
     EXPECT_THAT(wornSlots(), testing::UnorderedElementsAre("Top_1", "R_pent_1", "L_pent_1", "scratch_4", "P_stiker_2",
                                                            "s_stiker_2"));
-    EXPECT_EQ(HeadlessGame::storedCoins(), 500);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice + kActivityPay);
 }
 
 TEST_F(GarmentTest, AVideoWithoutARewardLeavesTheStudioPlayable) {
@@ -223,11 +220,11 @@ TEST_F(GarmentTest, AVideoWithoutARewardLeavesTheStudioPlayable) {
         game.setRewardsGranted(isRewarded);
         tapAndWait("FDstiker_thume_5.png");
         ASSERT_TRUE(findOne<RewardPopup>().isOpen());
-        tapAndWait("watch-btnvideonew.png");
+        tapAndWait(kWatchButton);
         game.wait(3);
         EXPECT_FALSE(studio().isLocked());
     }
-    EXPECT_EQ(HeadlessGame::storedCoins(), 599);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 99 + kVideoPay);
 }
 
 TEST_F(GarmentTest, APanelThatIsStillSlidingInDoesNotFollowIntoTheShow) {
@@ -237,7 +234,7 @@ TEST_F(GarmentTest, APanelThatIsStillSlidingInDoesNotFollowIntoTheShow) {
     game.grantReward();
     game.tap(kStickerTab);
     game.wait(0.6);
-    tapAndWait("Done.png");
+    tapAndWait(kDoneButton);
     ASSERT_TRUE(shows("FDFashion_Des_bg.png"));
     for (const char* picture : {"FDpanel.png", "FDstiker_thume_1.png", "next_bt.png"}) EXPECT_FALSE(shows(picture));
 }
@@ -248,7 +245,7 @@ TEST_F(GarmentTest, AStickerThatIsStillFlyingDoesNotLandInTheShow) {
     game.grantReward();
     tapPicture(game, "FDstiker_thume_2.png");
     game.wait(0.55);
-    tapAndWait("Done.png");
+    tapAndWait(kDoneButton);
     ASSERT_TRUE(shows("FDFashion_Des_bg.png"));
     EXPECT_FALSE(shows("FDstiker_2.png"));
 }

@@ -7,12 +7,12 @@ namespace {
 
 using enum ShoesDressupView::Category;
 
-class Shoes : public PickerTest {
+class ShoesTest : public PickerTest {
 protected:
-    Shoes() { open(5); }
+    ShoesTest() { open(5); }
 };
 
-TEST_F(Shoes, PagesTurnToTheEndAndBackWithTheRightArrows) {
+TEST_F(ShoesTest, PagesTurnToTheEndAndBackWithTheRightArrows) {
     using Pages = std::vector<std::vector<int>>;
     for (const auto& [category, pages] : {std::pair{Heel, Pages{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}}},
                                           {Pattern, Pages{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}}}}) {
@@ -28,7 +28,7 @@ TEST_F(Shoes, PagesTurnToTheEndAndBackWithTheRightArrows) {
     }
 }
 
-TEST_F(Shoes, PictureAndTintAreIndependentAndThePatternIsNeverTinted) {
+TEST_F(ShoesTest, PictureAndTintAreIndependentAndThePatternIsNeverTinted) {
     for (const auto& [category, item] : {std::pair{BodyColour, 2}, {HeelColour, 4}}) {
         choose(Colours);
         choose(category);
@@ -44,17 +44,17 @@ TEST_F(Shoes, PictureAndTintAreIndependentAndThePatternIsNeverTinted) {
     EXPECT_EQ(spriteOf("hill_use_3.png").color(), rgb(0, 255, 66));
     EXPECT_TRUE(shows("icon_use_3.png"));
     EXPECT_EQ(spriteOf("icon_use_3.png").color(), kWhite);
-    EXPECT_EQ(spriteOf("Done.png").position(), Vec2(938, 97));
+    EXPECT_EQ(spriteOf(kDoneButton).position(), Vec2(938, 97));
 }
 
-TEST_F(Shoes, OnlyThePicturesOfThePageOnScreenAreLoadedAhead) {
+TEST_F(ShoesTest, OnlyThePicturesOfThePageOnScreenAreLoadedAhead) {
     choose(Heel);
     tapAndSettle(spriteOf("shoesdown.png"));
     EXPECT_TRUE(pictures().has("hill_use_6.png"));
     EXPECT_FALSE(pictures().has("hill_use_7.png"));
 }
 
-TEST_F(Shoes, AColorButtonStillPoppingInDoesNotSurviveTheNextChoice) {
+TEST_F(ShoesTest, AColorButtonStillPoppingInDoesNotSurviveTheNextChoice) {
     game.grantReward();  // frees the lock half a second on, before the buttons have grown
     players::tapOn(game, picker().buttonOf(Colours));
     game.wait(0.55);

@@ -26,7 +26,7 @@ protected:
     static NailArt& scene() { return HeadlessGame::layer<NailArt>(); }
     static Mode mode() { return scene().currentMode(); }
 
-    void reach(Mode goal) {
+    void playTo(Mode goal) {
         playUntil([goal] { return mode() == goal; });
         players::lift(game);
     }
@@ -38,7 +38,7 @@ protected:
     }
 
     void reachDecorations(int shape = 3) {
-        reach(Mode::Shapes);
+        playTo(Mode::Shapes);
         game.wait(0.6);
         players::tapPicture(game, format("NailShape_Thumb_%d_Zovri.png", shape));
         game.wait(2);
@@ -61,7 +61,7 @@ TEST_F(NailArtTest, CreamCountsMovesOnEachHandAndKeepsThemOverARelease) {
     game.wait(2);
     const auto rub = [this](float x, int moves) {
         game.down(kFirstIcon);
-        for (int move = 0; move < moves; ++move) game.move({x, 400 + move % 2});
+        players::wiggle(game, {x, 400}, moves);
     };
     rub(300, 300);
     game.up();
@@ -109,7 +109,7 @@ TEST_F(NailArtTest, TheFirstHintOfEachRowOfIconsComesOnlyIfNoneIsTakenSooner) {
     game.wait(3);
     EXPECT_FALSE(shows("Pointing_hand.png"));
 
-    reach(Mode::NoCategory);
+    playTo(Mode::NoCategory);
     game.wait(1.6);
     open(Polish);
     EXPECT_EQ(mode(), Mode::Polish);
@@ -129,23 +129,23 @@ TEST_F(NailArtTest, CutterAndFilerChangeTheNailThatTheyTouch) {
         const auto found = std::ranges::find_if(sprites, isThere);
         return found == sprites.end() ? "" : (*found)->picture();
     };
-    reach(Mode::CutterReady);
+    playTo(Mode::CutterReady);
     for (const Vec2 nail : nails::kNailPoints) {
         if (mode() == Mode::CutterReady) drag(kCutterIcon, nail + Vec2{30, 95});
         game.wait(1.1);
         EXPECT_THAT(nailAt(nail), testing::EndsWith("_Nailfiller.png"));
     }
-    reach(Mode::FilerReady);
+    playTo(Mode::FilerReady);
     game.down(kFilerIcon);
     for (const Vec2 nail : nails::kNailPoints) {
-        for (int move = 0; move < 78; ++move) game.move(nail + Vec2{20, move % 2 - 25});
+        players::wiggle(game, nail + Vec2{20, -25}, 78);
         EXPECT_THAT(nailAt(nail), testing::EndsWith("_Filler_S.png"));
     }
     EXPECT_EQ(scene().currentStep(), Step::Shape);
 }
 
 TEST_F(NailArtTest, TheCutterStaysInTheHandWhenTakenAgainAtOnceButNotAfterTheLastCut) {
-    reach(Mode::CutterReady);
+    playTo(Mode::CutterReady);
     drag(kCutterIcon, {257, 562});
     game.wait(1.05);
     game.down(kCutterIcon);

@@ -64,13 +64,13 @@ TEST_F(NecklaceTest, TapsCountOnlyOnceEverythingHasComeIn) {
     game.wait(2.8);
     tap(designThumb(2));
     EXPECT_TRUE(shows("use_necklace_1.png"));
-    EXPECT_FALSE(shows("Done.png"));
+    EXPECT_FALSE(shows(kDoneButton));
     EXPECT_EQ(slot(1).position(), (Vec2{277.304f + 3, 398.622f - 15}));
 
     game.wait(0.7);
     tap(designThumb(2));
     EXPECT_TRUE(shows("Necklace_Use_new_2.png"));
-    EXPECT_EQ(spriteOf("Done.png").position(), kDone);
+    EXPECT_EQ(spriteOf(kDoneButton).position(), kDone);
 }
 
 TEST_F(NecklaceTest, EveryDesignCanBeBoughtAndFilledFromInsideTheScreen) {
@@ -120,7 +120,7 @@ TEST_F(NecklaceTest, TheTouchThatBuysAGemDoesNotDragItAndCoinsAreSpentOnce) {
     tap(gemThumb(5));
     EXPECT_TRUE(findOne<RewardPopup>().isOpen());
     EXPECT_THAT(game.takeSounds(), Not(Contains("pop_up_open.mp3")));
-    tap("close-btnvideonew.png");
+    tap(kCloseButton);
 
     drop(gemThumb(4), slot(1).position());
     EXPECT_EQ(slot(1).picture(), gem(4));
@@ -235,20 +235,20 @@ TEST_F(NecklaceTest, DonePaysOnceAndLeavesOnlyTheNecklaceAndNext) {
     tap(kDone);
     for (const Vec2 point : {kDone, slot(1).position(), kNextPage}) tap(point);
     EXPECT_THAT(game.takeSounds(), IsSupersetOf({"VQ_Full_Screen.mp3", "cheer.mp3"}));
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
     EXPECT_FALSE(frame().isOpen());
     EXPECT_TRUE(shows(gem(1)));
-    for (const char* gone : {"Done.png", "NXT1_necklace.png", "PAnel1_necklace.png", "pearl_icon_necklace.png"}) {
+    for (const char* gone : {kDoneButton, "NXT1_necklace.png", "PAnel1_necklace.png", "pearl_icon_necklace.png"}) {
         EXPECT_FALSE(shows(gone)) << gone;
     }
-    EXPECT_EQ(spriteOf("next_button.png").position(), (Vec2{200, 715}));
+    EXPECT_EQ(spriteOf(kNextButton).position(), (Vec2{200, 715}));
 }
 
 TEST_F(NecklaceTest, ThePayIsOwedFromTheDonePress) {
     tap(designThumb(2));
     tapAt(game, kDone);
     game.open("chooser");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr Vec2 kDone{832, 63};
 constexpr Vec2 kPageDown{942, 92};
 constexpr Vec2 kPageUp{942, 685};
 
-class Barber : public GameTest {
+class BarberTest : public GameTest {
 protected:
-    Barber() { game.open(1); }
+    BarberTest() { game.open(1); }
 
     static const BeardView& scene() { return HeadlessGame::layer<BeardView>(); }
     static float alpha(const char* slot) { return findOne<Skeleton>().slotAlpha(slot); }
@@ -37,20 +37,14 @@ protected:
         return names;
     }
 
-    void reach(Stage step) {
+    void playTo(Stage step) {
         playUntil(
             [step] { return scene().currentStep() == step && (barber::isToolInHand(step) || !scene().isLocked()); });
     }
-    void wiggle(Vec2 point, int moves) {
-        for (int move = 0; move < moves; ++move) game.move(point + Vec2{++wiggles_ % 2, 0});
-    }
     long timesPlayed(const std::string& sound) { return std::ranges::count(game.takeSounds(), sound); }
-
-private:
-    int wiggles_ = 0;
 };
 
-TEST_F(Barber, OpensWithAnInterstitialButNoBanner) {
+TEST_F(BarberTest, OpensWithAnInterstitialButNoBanner) {
     game.takeAdCalls();
     game.open(1);
     const std::vector<std::string> calls = game.takeAdCalls();
@@ -58,7 +52,7 @@ TEST_F(Barber, OpensWithAnInterstitialButNoBanner) {
     EXPECT_THAT(calls, Not(Contains("bannerAdTop")));
 }
 
-TEST_F(Barber, EachToolChangesHisLooks) {
+TEST_F(BarberTest, EachToolChangesHisLooks) {
     const std::vector<std::pair<Stage, std::vector<std::string>>> looks{
         {Stage::PickCream, {"skin_dark_part", "comb_hair", "Trimmer_hair", "scissor_beard_hair"}},
         {Stage::PickComb, {"comb_hair", "Trimmer_hair", "scissor_beard_hair"}},
@@ -71,7 +65,7 @@ TEST_F(Barber, EachToolChangesHisLooks) {
     };
     for (auto [step, slots] : looks) {
         SCOPED_TRACE(static_cast<int>(step));
-        reach(step);
+        playTo(step);
         slots.insert(slots.end(), {"Beard_style_00", "hair_01", "Hair_Back_side_09"});
         EXPECT_THAT(worn(), UnorderedElementsAreArray(slots));
         EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
@@ -80,9 +74,9 @@ TEST_F(Barber, EachToolChangesHisLooks) {
     }
 }
 
-TEST_F(Barber, TheMaskStaysOnAndTheSceneLockedUntilTheClockHasGone) {
-    reach(Stage::Cream);
-    while (scene().currentStep() == Stage::Cream) wiggle(kScreenCenter, 1);
+TEST_F(BarberTest, TheMaskStaysOnAndTheSceneLockedUntilTheClockHasGone) {
+    playTo(Stage::Cream);
+    while (scene().currentStep() == Stage::Cream) wiggle(game, kScreenCenter, 1);
 
     game.wait(8.7);
     EXPECT_TRUE(shows("BVL_clock.png"));
@@ -97,19 +91,19 @@ TEST_F(Barber, TheMaskStaysOnAndTheSceneLockedUntilTheClockHasGone) {
     EXPECT_FALSE(scene().isLocked());
 }
 
-TEST_F(Barber, OnlyHittingMovesCountAndTheirSoundIsThrottled) {
-    reach(Stage::Comb);
-    wiggle(kOffTheMan, 10);
+TEST_F(BarberTest, OnlyHittingMovesCountAndTheirSoundIsThrottled) {
+    playTo(Stage::Comb);
+    wiggle(game, kOffTheMan, 10);
     EXPECT_EQ(alpha("comb_hair"), 1);
     EXPECT_TRUE(shows("arrow.png"));
 
-    wiggle(kOnBeard, 70);
+    wiggle(game, kOnBeard, 70);
     EXPECT_NEAR(alpha("comb_hair"), 0.3, 1e-4);
     EXPECT_EQ(timesPlayed("comb.mp3"), 3);
     EXPECT_FALSE(shows("arrow.png"));
 }
 
-TEST_F(Barber, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
+TEST_F(BarberTest, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
     struct Case {
         Stage step;
         const char* loop;
@@ -119,8 +113,8 @@ TEST_F(Barber, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
     for (const Case& tool : {Case{Stage::Trimmer, "trimmer_sd.mp3", "Trimmer_hair", "BVL_thumb_item_3.png"},
                              Case{Stage::Dryer, "dryer.mp3", "bead_wash_and_dryer", "BVL_thumb_item_7.png"}}) {
         SCOPED_TRACE(tool.loop);
-        reach(tool.step);
-        wiggle(kOnBeard + Vec2{80, 0}, 40);
+        playTo(tool.step);
+        wiggle(game, kOnBeard + Vec2{80, 0}, 40);
         EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre(tool.loop));
         EXPECT_FALSE(shows(tool.icon));
 
@@ -136,27 +130,27 @@ TEST_F(Barber, AToolThatIsLetGoFallsSilentFliesHomeAndKeepsItsProgress) {
     }
 }
 
-TEST_F(Barber, FoamFillsAndRinsesPatchByPatch) {
+TEST_F(BarberTest, FoamFillsAndRinsesPatchByPatch) {
     constexpr Vec2 kAtFirstPatchOnly{800, 170};
     const auto opacities = [] {
         const auto& foam = scene().foam();
         return std::array{foam[0]->opacity(), foam[1]->opacity(), foam[2]->opacity()};
     };
-    reach(Stage::Foam);
-    wiggle(kAtFirstPatchOnly, 113);
+    playTo(Stage::Foam);
+    wiggle(game, kAtFirstPatchOnly, 113);
     EXPECT_THAT(opacities(), ElementsAre(226, 0, 0));
-    wiggle(kAtFirstPatchOnly, 20);
+    wiggle(game, kAtFirstPatchOnly, 20);
     EXPECT_THAT(opacities(), ElementsAre(255, 0, 0));
 
-    reach(Stage::Water);
-    wiggle(kAtFirstPatchOnly, 113);
+    playTo(Stage::Water);
+    wiggle(game, kAtFirstPatchOnly, 113);
     EXPECT_THAT(opacities(), ElementsAre(29, 255, 255));
-    wiggle(kAtFirstPatchOnly, 20);
+    wiggle(game, kAtFirstPatchOnly, 20);
     EXPECT_THAT(opacities(), ElementsAre(0, 255, 255));
     EXPECT_EQ(scene().currentStep(), Stage::Water);
 }
 
-TEST_F(Barber, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
+TEST_F(BarberTest, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
     game.wait(1.2);
     tapOn(game, scene().awaited());
     ASSERT_EQ(scene().currentStep(), Stage::PickCream);
@@ -164,7 +158,7 @@ TEST_F(Barber, TheFirstButtonTappedOnItsWayInGetsNoHintAfterwards) {
     EXPECT_EQ(hand().opacity(), 0);
 }
 
-TEST_F(Barber, TheCreamCannotBeSnatchedFromATrayThatIsStillComing) {
+TEST_F(BarberTest, TheCreamCannotBeSnatchedFromATrayThatIsStillComing) {
     game.wait(1.2);
     tapOn(game, scene().awaited());
     while (centerOf(scene().awaited()).x > 1000) game.wait(0.01);
@@ -172,12 +166,12 @@ TEST_F(Barber, TheCreamCannotBeSnatchedFromATrayThatIsStillComing) {
     EXPECT_EQ(scene().currentStep(), Stage::PickCream);
 }
 
-TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
+TEST_F(BarberTest, PicksReplaceOneAnotherAndDoneNeedsOne) {
     const auto turnPage = [this](Vec2 button) {
         tapAt(game, button);
         game.wait(0.5);
     };
-    reach(Stage::Beards);
+    playTo(Stage::Beards);
     tapAt(game, kDone);
     EXPECT_EQ(scene().currentStep(), Stage::Beards);
     tapPicture(game, "BVL_thumb_beard_03.png");
@@ -187,13 +181,13 @@ TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
     tapPicture(game, "BVL_thumb_beard_09.png");
     EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_01", "Hair_Back_side_09"));
 
-    reach(Stage::Haircuts);
+    playTo(Stage::Haircuts);
     turnPage(kPageDown);
     tapPicture(game, "BVL_thumb_hair_06.png");
     EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_06", "hair_06_01", "hair_06_02", "hair_06_03"));
     tapPicture(game, "BVL_thumb_hair_08.png");
 
-    reach(Stage::Earrings);
+    playTo(Stage::Earrings);
     turnPage(kPageDown);
     EXPECT_FALSE(shows("BVL_thumb_earring_09.png"));
     tapPicture(game, "BVL_thumb_earring_08.png");
@@ -202,11 +196,11 @@ TEST_F(Barber, PicksReplaceOneAnotherAndDoneNeedsOne) {
     EXPECT_THAT(worn(), UnorderedElementsAre("beard_Style_09", "hair_08", "hair_08_01", "01_earring"));
 }
 
-TEST_F(Barber, PaysOnceHoweverOftenDoneIsTapped) {
+TEST_F(BarberTest, PaysOnceHoweverOftenDoneIsTapped) {
     playUntil([] { return scene().currentStep() == Stage::Finished; });
     for (int tap = 0; tap < 150; ++tap) tapAt(game, kDone);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
-    EXPECT_TRUE(shows("next_button.png"));
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
+    EXPECT_TRUE(shows(kNextButton));
 }
 
 }  // namespace

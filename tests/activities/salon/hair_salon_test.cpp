@@ -152,19 +152,19 @@ TEST_F(HairSalonTest, ABoughtColourIsPaintedInRegisterOnTheLastStylePicked) {
     EXPECT_FALSE(salon().isLocked()) << "only the badge of a locked colour answers";
     tapAt(game, kFifthColour);
     game.wait(2);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 400);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice);
 
     pressAt(game, kFifthColour);
     rub(20);
     letGo();
     EXPECT_TRUE(isPainted());
     EXPECT_EQ(spriteOf("HairSalonHair_Color3_use5.png").position(), Vec2(517, 384));
-    EXPECT_FALSE(shows("Done.png"));
+    EXPECT_FALSE(shows(kDoneButton));
 
     EXPECT_EQ(movesToFinish(kFifthColour), 100);
     EXPECT_FALSE(isPainted());
     EXPECT_FALSE(shows("HairSalonHair_Color3_use_.png"));
-    EXPECT_TRUE(shows("Done.png"));
+    EXPECT_TRUE(shows(kDoneButton));
 }
 
 TEST_F(HairSalonTest, AVideoWithoutARewardLeavesTheSalonPlayable) {
@@ -172,7 +172,7 @@ TEST_F(HairSalonTest, AVideoWithoutARewardLeavesTheSalonPlayable) {
     game.setCoins(99);
     game.setRewardsGranted(false);
     tapAt(game, kFifthColour);
-    ASSERT_TRUE(tapPicture(game, "watch-btnvideonew.png"));
+    ASSERT_TRUE(tapPicture(game, kWatchButton));
     game.wait(2);
 
     EXPECT_EQ(Total_Coin, 99);
@@ -188,7 +188,7 @@ TEST_F(HairSalonTest, NoColourCanBeCaughtAfterTheFinalDone) {
     EXPECT_EQ(salon().currentStep(), Stage::PickColour);
 
     game.wait(2);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
     EXPECT_FALSE(shows("HairSalonButton1.png"));
 }
 

@@ -7,21 +7,15 @@ namespace {
 using enum MakeUpView::Category;
 using testing::UnorderedElementsAre;
 
-class MakeUp : public PickerTest {
+class MakeUpTest : public PickerTest {
 protected:
     /// The slots of items that are on the face.
     [[nodiscard]] static std::vector<std::string> worn() {
-        std::vector<std::string> names;
-        for (const Skeleton::Slot& slot : findOne<Skeleton>().slots()) {
-            const bool isItem = testing::Value(
-                slot.name, testing::MatchesRegex("normal|eye_ball|(eye_brow|lip|Lass|Ball|Blus|Blink_Shadow)[0-9]*"));
-            if (isItem && slot.color.a > 0) names.push_back(slot.name);
-        }
-        return names;
+        return shownSlots(findOne<Skeleton>(), "normal|eye_ball|(eye_brow|lip|Lass|Ball|Blus|Blink_Shadow)[0-9]*");
     }
 };
 
-TEST_F(MakeUp, EachCategoryWearsOneItemAtATime) {
+TEST_F(MakeUpTest, EachCategoryWearsOneItemAtATime) {
     open(4);
     EXPECT_THAT(worn(), UnorderedElementsAre("eye_brow", "normal", "Lass1", "eye_ball"));
     for (const int category : {Eyebrows, Lips, Lashes, Eyeballs, Blush}) {
@@ -40,7 +34,7 @@ TEST_F(MakeUp, EachCategoryWearsOneItemAtATime) {
     EXPECT_THAT(worn(), UnorderedElementsAre("eye_brow", "normal", "Lass1", "eye_ball", "Blus1"));
 }
 
-TEST_F(MakeUp, IconsAreDeafForThreeSecondsAndThenEachHoldsTheLockForItsOwnTime) {
+TEST_F(MakeUpTest, IconsAreDeafForThreeSecondsAndThenEachHoldsTheLockForItsOwnTime) {
     game.open(4);
     game.wait(2.8);
     game.tap({350, 90});

@@ -63,11 +63,11 @@ TEST_F(CashMachineTest, CountsDownAndWithNothingCaughtCanBeClosedAtOnce) {
     game.wait(0.5);
 
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
-    EXPECT_FALSE(shows("Nxt_button.png"));
+    EXPECT_FALSE(shows(kOwnNextButton));
     ASSERT_TRUE(tapPicture(game, "close_Button_ATM.png"));
     game.wait(0.4);
-    EXPECT_TRUE(shows("Nxt_button.png"));
-    EXPECT_EQ(Total_Coin, 500);
+    EXPECT_TRUE(shows(kOwnNextButton));
+    EXPECT_EQ(Total_Coin, kStartingCoins);
 }
 
 TEST_F(CashMachineTest, OneTapCatchesOverlappingNotesAndEachOnlyOnce) {

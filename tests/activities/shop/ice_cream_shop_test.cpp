@@ -10,15 +10,15 @@ namespace {
 using namespace shop;
 using namespace players;
 
-class IceCreamShop : public GameTest {
+class IceCreamShopTest : public GameTest {
 protected:
-    IceCreamShop() { game.open(12); }
+    IceCreamShopTest() { game.open(12); }
 
     static Shop_Setup_View& shop() { return HeadlessGame::layer<Shop_Setup_View>(); }
     static Stage stage() { return shop().currentStage(); }
 
     /// Plays on, also past Next.
-    void reach(Stage goal) {
+    void playTo(Stage goal) {
         for (int turn = 0; stage() != goal; ++turn) {
             if (turn == 2000) throw std::runtime_error("the stage was never reached");
             workInShop(game);
@@ -30,12 +30,12 @@ protected:
     int movesToFinish(Vec2 point) {
         const Stage working = stage();
         int moves = 0;
-        for (; stage() == working && moves < 1000; ++moves) game.move(point + Vec2{moves % 2, 0});
+        for (; stage() == working && moves < 1000; ++moves) wiggle(game, point, 1);
         return moves;
     }
 };
 
-TEST_F(IceCreamShop, TheIntroHeedsNoTouch) {
+TEST_F(IceCreamShopTest, TheIntroHeedsNoTouch) {
     const Rect sweepArea = shop().Touch_Probe->box();
     game.takeSounds();
     game.down(shop().Garbage[0]->position());
@@ -50,7 +50,7 @@ TEST_F(IceCreamShop, TheIntroHeedsNoTouch) {
     EXPECT_EQ(stage(), Stage::Garbage);
 }
 
-TEST_F(IceCreamShop, AThingTakenAgainOnItsWayBackStaysInTheHandAndKeepsItsHome) {
+TEST_F(IceCreamShopTest, AThingTakenAgainOnItsWayBackStaysInTheHandAndKeepsItsHome) {
     struct Case {
         Stage offered;
         Vec2 handle;
@@ -68,7 +68,7 @@ TEST_F(IceCreamShop, AThingTakenAgainOnItsWayBackStaysInTheHandAndKeepsItsHome) 
     };
     for (const auto& [offered, handle, thing] : cases) {
         SCOPED_TRACE(static_cast<int>(offered));
-        reach(offered);
+        playTo(offered);
         const Vec2 home = thing->position();
         const bool wasVisible = thing->isVisible();
         const Vec2 aside = handle + Vec2{20, 12};
@@ -92,8 +92,8 @@ TEST_F(IceCreamShop, AThingTakenAgainOnItsWayBackStaysInTheHandAndKeepsItsHome) 
     }
 }
 
-TEST_F(IceCreamShop, TheSweepCanBeDoneByFollowingTheHandAfterAFailedTry) {
-    reach(Stage::SweepOffered);
+TEST_F(IceCreamShopTest, TheSweepCanBeDoneByFollowingTheHandAfterAFailedTry) {
+    playTo(Stage::SweepOffered);
     game.tap(shop().Touch_Probe->position());
     game.wait(0.5);
 
@@ -102,8 +102,8 @@ TEST_F(IceCreamShop, TheSweepCanBeDoneByFollowingTheHandAfterAFailedTry) {
     EXPECT_EQ(stage(), Stage::SweepDone);
 }
 
-TEST_F(IceCreamShop, RubbingCountsAMoveOnceForEachSpotUnderTheTool) {
-    reach(Stage::MopOffered);
+TEST_F(IceCreamShopTest, RubbingCountsAMoveOnceForEachSpotUnderTheTool) {
+    playTo(Stage::MopOffered);
     game.down(kToolPlace);
     EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre("rubbing_soap.mp3"));
     game.move({500, 600});
@@ -112,21 +112,21 @@ TEST_F(IceCreamShop, RubbingCountsAMoveOnceForEachSpotUnderTheTool) {
     EXPECT_FALSE(shows("Floor_dirtqvt.png"));
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
 
-    reach(Stage::WasherOffered);
+    playTo(Stage::WasherOffered);
     game.down(kToolPlace);
     const Vec2 betweenTwoSpots{401, 428};
     EXPECT_EQ(movesToFinish(betweenTwoSpots), 123);
     EXPECT_FALSE(shop().Varakh_Particle->isVisible());
 }
 
-TEST_F(IceCreamShop, TheDusterIsSilentUntilItMeetsASpiderWhichTakesFortyNineMoves) {
-    reach(Stage::DusterOffered);
+TEST_F(IceCreamShopTest, TheDusterIsSilentUntilItMeetsASpiderWhichTakesFortyNineMoves) {
+    playTo(Stage::DusterOffered);
     game.down(kToolPlace);
     game.move({300, 300});
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
 
     const Vec2 finger = shop().Spider[0]->position() - kDuster.probeOffset;
-    for (int move = 0; move < 48; ++move) game.move(finger + Vec2{move % 2, 0});
+    wiggle(game, finger, 48);
     EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre("ZJ_towel_rub.mp3"));
     EXPECT_TRUE(shows("spider_01qvt.png"));
     game.move(finger);
@@ -135,8 +135,8 @@ TEST_F(IceCreamShop, TheDusterIsSilentUntilItMeetsASpiderWhichTakesFortyNineMove
     EXPECT_THAT(soundBoard().soundingLoops(), IsEmpty());
 }
 
-TEST_F(IceCreamShop, TheWallFinishesTheCeilingAndAnyMoveAfterTheFloorEndsThePainting) {
-    reach(Stage::RollerOffered);
+TEST_F(IceCreamShopTest, TheWallFinishesTheCeilingAndAnyMoveAfterTheFloorEndsThePainting) {
+    playTo(Stage::RollerOffered);
     const auto paint = [&](const Surface& surface) {
         while (!surface.Checkpoint.empty()) {
             const Vec2 spot = surface.Checkpoint.back()->position();
@@ -158,10 +158,10 @@ TEST_F(IceCreamShop, TheWallFinishesTheCeilingAndAnyMoveAfterTheFloorEndsThePain
     EXPECT_FALSE(shows("Color_tool_useqvt.png"));
 }
 
-TEST_F(IceCreamShop, AWishAcceptsOnlyItsOwnScoopCreamAndSprinkles) {
+TEST_F(IceCreamShopTest, AWishAcceptsOnlyItsOwnScoopCreamAndSprinkles) {
     const std::vector<std::vector<int>> kAccepted{{0, 0, 0}, {1, 0, 2}, {2, 1, 1}, {3, 1, 2}};
     const auto accepted = [&](Stage offered, std::span<Sprite* const> thumbs) {
-        reach(offered);
+        playTo(offered);
         std::vector<int> taken;
         for (int index = 0; index < std::ssize(thumbs); ++index) {
             game.down(thumbs[index]->position());
@@ -182,13 +182,13 @@ TEST_F(IceCreamShop, AWishAcceptsOnlyItsOwnScoopCreamAndSprinkles) {
     EXPECT_EQ(wishes.size(), kAccepted.size());
 }
 
-TEST_F(IceCreamShop, TheFourthCustomerAlonePaysAndServingGoesOn) {
-    reach(Stage::ConeOffered);
+TEST_F(IceCreamShopTest, TheFourthCustomerAlonePaysAndServingGoesOn) {
+    playTo(Stage::ConeOffered);
     for (int served = 1; served <= 6; ++served) {
-        reach(Stage::CustomerLeaving);
-        reach(Stage::ConeOffered);
-        EXPECT_EQ(HeadlessGame::storedCoins(), served < 4 ? 500 : 600) << served;
-        EXPECT_EQ(shows("next_button.png"), served >= 4) << served;
+        playTo(Stage::CustomerLeaving);
+        playTo(Stage::ConeOffered);
+        EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + (served < 4 ? 0 : kActivityPay)) << served;
+        EXPECT_EQ(shows(kNextButton), served >= 4) << served;
 
         std::set<int> atTheStall;
         for (const CustomerPart& part : shop().customers) {
@@ -200,18 +200,18 @@ TEST_F(IceCreamShop, TheFourthCustomerAlonePaysAndServingGoesOn) {
     }
 }
 
-TEST_F(IceCreamShop, LeavingStraightAfterTheFourthServingKeepsThePay) {
+TEST_F(IceCreamShopTest, LeavingStraightAfterTheFourthServingKeepsThePay) {
     for (int served = 0; served < 3; ++served) {
-        reach(Stage::CustomerLeaving);
-        reach(Stage::ConeOffered);
+        playTo(Stage::CustomerLeaving);
+        playTo(Stage::ConeOffered);
     }
-    reach(Stage::SprinklesDone);
+    playTo(Stage::SprinklesDone);
     game.open("chooser");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
-TEST_F(IceCreamShop, TheWalletDoesNotHideTheOnlyHintForThePaper) {
-    reach(Stage::PaperOffered);
+TEST_F(IceCreamShopTest, TheWalletDoesNotHideTheOnlyHintForThePaper) {
+    playTo(Stage::PaperOffered);
     game.wait(0.2);
     const auto backToFront = HeadlessGame::spritesOnScreen();
     const auto wallet = std::ranges::find(backToFront, "Coin_Button.png", &Sprite::picture);

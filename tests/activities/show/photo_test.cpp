@@ -50,11 +50,6 @@ protected:
     void press(Vec2 button, int times = 1) {
         while (times-- > 0) game.tap(kPageCenter + button);
     }
-    void drag(Vec2 from, Vec2 to) {
-        game.down(from);
-        slideTo(game, to);
-        game.up();
-    }
 };
 
 TEST_F(PhotoStudioTest, TheShutterFiresOnceItIsArmedAndLeadsThroughTheShotToTheEditor) {
@@ -83,18 +78,11 @@ TEST_F(PhotoStudioTest, TheShutterFiresOnceItIsArmedAndLeadsThroughTheShotToTheE
 }
 
 TEST_F(PhotoStudioTest, BothModelsWearOneOutfitAndOnlyTheLiveOneBlinks) {
-    const auto shownOn = [](const Skeleton* model) {
-        Names shown;
-        for (const Skeleton::Slot& slot : model->slots()) {
-            if (model->slotAlpha(slot.name) > 0) shown.push_back(slot.name);
-        }
-        return shown;
-    };
-    Names live = shownOn(findAll<Skeleton>().at(0));
+    Names live = shownSlots(*findAll<Skeleton>().at(0));
     EXPECT_THAT(live, testing::IsSupersetOf({"DRESS_1", "l_Shoes_9", "left_forearm"}));
     EXPECT_THAT(live, Not(Contains(testing::AnyOf("Top_1", "Goggles_1", "r_Pent_1", "DRESS_2"))));
     EXPECT_EQ(std::erase(live, "eye_blink"), 1);
-    EXPECT_EQ(shownOn(findAll<Skeleton>().at(1)), live);
+    EXPECT_EQ(shownSlots(*findAll<Skeleton>().at(1)), live);
 }
 
 TEST_F(PhotoCoverTest, ALockedItemIsBoughtByOnePressAndUsedByTheNext) {
@@ -114,7 +102,7 @@ TEST_F(PhotoCoverTest, ALockedItemIsBoughtByOnePressAndUsedByTheNext) {
     game.tap(kLockedItem);
     game.wait(2);
     EXPECT_TRUE(shows("color_Use_magazine_17.png"));
-    EXPECT_EQ(HeadlessGame::storedCoins(), 599);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 99 + kVideoPay);
 }
 
 TEST_F(PhotoCoverTest, EveryItemOfTheListGivesItsOwnPicture) {
@@ -147,15 +135,15 @@ TEST_F(PhotoCoverTest, TheFifthTabBringsNextAndADoneThatPaysOnce) {
         pick(tab);
     }
     EXPECT_FALSE(shows("worldBg_Use_magazine_20.png"));
-    EXPECT_FALSE(shows("next_button.png") || shows("Done_contest.png"));
+    EXPECT_FALSE(shows(kNextButton) || shows("Done_contest.png"));
     pick(photoshoot::PatternTab);
-    EXPECT_TRUE(shows("next_button.png") && shows("Done_contest.png"));
+    EXPECT_TRUE(shows(kNextButton) && shows("Done_contest.png"));
 
     game.tap(kDone);
     pick(photoshoot::ColourTab);
     game.tap(kDone);
     game.wait(2);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
 TEST_F(PhotoCoverTest, AStickerFollowsFromTheThirdMoveAndOnlyOverThePage) {
@@ -172,7 +160,7 @@ TEST_F(PhotoCoverTest, AStickerFollowsFromTheThirdMoveAndOnlyOverThePage) {
 
     game.tap({490, 200});
     EXPECT_EQ(centerOf(sticker.frame->button(Edit::Cancel)), Vec2(554, 270));
-    drag({490, 200}, kBarePage);
+    carry(game, {490, 200}, kBarePage);
     EXPECT_EQ(sticker.sprite->position(), Vec2(484, 200));
 }
 
@@ -192,7 +180,7 @@ TEST_F(PhotoCoverTest, TheFrameResizesWithinLimitsAndTurns) {
     press(kShrink, 6);
     EXPECT_NEAR(icon.scale(), 0.5, 1e-5);
     press(kClose);
-    drag(kPageCenter, kBarePage);
+    carry(game, kPageCenter, kBarePage);
     EXPECT_EQ(icon.position(), kPageCenter) << "only a sticker at its own size is dragged";
 }
 
@@ -214,8 +202,8 @@ TEST_F(PhotoCoverTest, StackedStickersOpenTogetherAndNeedTwoTapsAfterAClose) {
 TEST_F(PhotoCoverTest, AnIconIsDraggedOffATextAndStaysSelected) {
     const Sprite& text = *place().sprite;
     const Sprite& icon = *place(photoshoot::IconTab).sprite;
-    drag(kPageCenter, {850, 200});
-    drag(kBarePage, {600, 500});
+    carry(game, kPageCenter, {850, 200});
+    carry(game, kBarePage, {600, 500});
     EXPECT_EQ(text.position(), kPageCenter);
     EXPECT_EQ(icon.position(), Vec2(600, 500));
 }
@@ -225,7 +213,7 @@ TEST_F(PhotoCoverTest, ADeletedStickerIsNotDraggedBack) {
     game.tap(kPageCenter);
     press(kDelete);
     EXPECT_FALSE(sticker.sprite->isVisible() || sticker.frame->isOpen());
-    drag(kBarePage, kPageCenter);
+    carry(game, kBarePage, kPageCenter);
     EXPECT_LT(sticker.sprite->position().x, 0);
 }
 
