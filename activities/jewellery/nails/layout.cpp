@@ -104,28 +104,28 @@ void NailArt::buildHands() {
     artwork_.handSprite = addSprite(*this, "NailArt_hand_Zovri.png", {504, 344});
     artwork_.fingerOverlay = addSprite(*this, "NailArt_Finger_Zovri.png", {515, 289}, kHidden);
     for (const Vec2 point : {Vec2{670, 321}, Vec2{338, 327}}) {
-        pimples.push_back(addSprite(*this, "Hand_pimple_Zovri.png", point));
+        hands_.pimples.push_back(addSprite(*this, "Hand_pimple_Zovri.png", point));
     }
-    maskHands = addNumbered(*this, "MaskHand_%d_Zovri.png", std::array{Vec2{352, 338}, Vec2{657, 327}}, kClear);
-    pimples.back()->setFlippedX(true);
-    maskHands.back()->setFlippedX(true);
+    hands_.maskHands = addNumbered(*this, "MaskHand_%d_Zovri.png", std::array{Vec2{352, 338}, Vec2{657, 327}}, kClear);
+    hands_.pimples.back()->setFlippedX(true);
+    hands_.maskHands.back()->setFlippedX(true);
 
     for (const Drop& drop : kDrops) {
-        waterDrops.push_back(addSprite(*this, "WaterDrop_Use_Zovri.png", drop.point, kClear));
-        waterDrops.back()->run(forever(sequence(moveBy(1, {0, -30}), delay(drop.restSeen), hide(), moveBy(1, {0, 30}),
-                                                delay(drop.restHidden), show())));
+        hands_.waterDrops.push_back(addSprite(*this, "WaterDrop_Use_Zovri.png", drop.point, kClear));
+        hands_.waterDrops.back()->run(forever(sequence(moveBy(1, {0, -30}), delay(drop.restSeen), hide(),
+                                                       moveBy(1, {0, 30}), delay(drop.restHidden), show())));
     }
 }
 
 void NailArt::buildNails() {
     artwork_.baseNail = addSprite(*this, "BaseNail_Use_Zovri.png", kOnAllNails, kHidden);
     artwork_.grayNail = addSprite(*this, "NailShape_Use_1_GrayScaleNail.png", kOnAllNails, {.z = 8, .visible = false});
-    cutterNails = addNails(*this, "Nail_%d_NailCutter.png", {});
-    filerNails = addNails(*this, "Nail_%d_Nailfiller.png", kHidden);
-    cutParts = addAtEachNail(*this, "0_nail_cut_part.png", &NailSpot::cutPart, kHidden);
-    filedNails = addNails(*this, "Nail_%d_Filler_S.png", kHidden);
+    hands_.cutterNails = addNails(*this, "Nail_%d_NailCutter.png", {});
+    hands_.filerNails = addNails(*this, "Nail_%d_Nailfiller.png", kHidden);
+    hands_.cutParts = addAtEachNail(*this, "0_nail_cut_part.png", &NailSpot::cutPart, kHidden);
+    hands_.filedNails = addNails(*this, "Nail_%d_Filler_S.png", kHidden);
     artwork_.nailOverlay = addSprite(*this, "Nail_2.png", {512, 379}, kHidden);
-    for (const NailSpot& spot : kNailSpots) nailTargets.push_back(addProbe(*this, spot.target));
+    for (const NailSpot& spot : kNailSpots) hands_.nailTargets.push_back(addProbe(*this, spot.target));
 }
 
 void NailArt::buildPickers() {
@@ -148,7 +148,8 @@ void NailArt::buildTools() {
     tissue = addSprite(*this, "Tissue_use_Zovri.png", kToolRest);
     nailCutter = addSprite(*this, "NailCutter_Use_Zovri.png", kToolRest, {.z = 2});
     skinParticle = addSpray(*nailCutter, "SkinParticle.plist", {27.817f, 16.064f}, 0.3f);
-    nailIndicators = addAtEachNail(*this, "Zovri_indicator.png", &NailSpot::indicator, {.z = 1, .visible = false});
+    hands_.nailIndicators =
+        addAtEachNail(*this, "Zovri_indicator.png", &NailSpot::indicator, {.z = 1, .visible = false});
     nailFiler = addSprite(*this, "NailFiler_Use_Zovri.png", kToolRest);
     probe = addProbe(*this);
     probe->setScale(2);

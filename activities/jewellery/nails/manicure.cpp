@@ -1,4 +1,4 @@
-// The five tools. Their work is counted in moves of the finger and kept in the opacity of what they work on.
+// The five tools: offering one, taking it, and its work on the hands.
 
 #include <algorithm>
 
@@ -13,10 +13,6 @@ using namespace nails;
 
 namespace {
 
-constexpr int kCreamed = 250;  // the opacity at which a mask is complete
-constexpr int kGone = 10;      // the opacity at which a mask or a drop has vanished
-constexpr int kWet = 180;      // the opacity of a fresh drop
-constexpr int kFiled = 99;     // the opacity of a target whose nail is smooth
 constexpr float kWettingWait = 1;
 constexpr float kWettingSeconds = 2;
 constexpr int kWipedPerMove = 5;
@@ -24,12 +20,6 @@ constexpr int kFiledPerMove = 2;
 constexpr float kPercentPerMaskMove = 0.2f;
 constexpr Vec2 kBurstOverHands{504, 390};
 constexpr Vec2 kBurstOverNails{362, 607};
-
-float percentDry(std::span<Sprite* const> drops) {
-    int wiped = 0;
-    for (const Sprite* drop : drops) wiped += kWet - std::max<int>(drop->opacity(), kGone);
-    return 100.f * static_cast<float>(wiped) / static_cast<float>((kWet - kGone) * drops.size());
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void NailArt::offerTool(const Tool& tool) {
         popInIcons(std::span(bottomThumbs).first(kShapeIcon + 1));
         return;
     }
-    if (step == Step::Cutter || step == Step::Filer) spinIndicators();
+    if (step == Step::Cutter || step == Step::Filer) hands_.spinIndicators();
     pointingHand->setPosition(tool.hint);
     pointingHand->run(forever(beckon()));
 }
@@ -97,27 +87,13 @@ void NailArt::putBackTool(const Tool& tool) {
     iconOf(tool).setOpacity(kReady);
     if (step == Step::Filer) {
         audio::stopAllEffects();
-        spinIndicators();
+        hands_.spinIndicators();
     }
     pointingHand->run(forever(step == Step::Cream ? beckon(1) : sequence(delay(0.6f), beckon())));
 }
 
 Action NailArt::flightHome() const {
     return sequence(backInOut(moveTo(DraggedTool::kFlightSeconds, returnPoint)), hide());
-}
-
-/// Marks the nails that are not yet smooth.
-void NailArt::spinIndicators() {
-    for (int spot = 0; spot < kNailCount; ++spot) {
-        if (nailTargets[spot]->opacity() <= kFiled) continue;
-        nailIndicators[spot]->stopActions();
-        nailIndicators[spot]->run(forever(sequence(show(), rotateTo(2, 720))));
-    }
-}
-
-void NailArt::hideIndicator(int spot) {
-    nailIndicators[spot]->stopActions();
-    nailIndicators[spot]->setVisible(false);
 }
 
 /// One move of a tool that has a progress bar has met its target.
@@ -144,32 +120,33 @@ void NailArt::finishRubbing(const Tool& tool, Vec2 burstPoint, float barWait) {
 }
 
 void NailArt::spreadCream(const Tool& tool) {
-    for (Sprite* mask : maskHands) {
-        if (!probe->overlaps(*mask) || mask->opacity() > kCreamed) continue;
+    for (Sprite* mask : hands_.maskHands) {
+        if (!probe->overlaps(*mask) || mask->opacity() > Hands::kCreamed) continue;
         showRubbing(progressBar->percentage() + kPercentPerMaskMove);
         mask->setOpacity(mask->opacity() + 1);
-        if (mask->opacity() < kCreamed) continue;
+        if (mask->opacity() < Hands::kCreamed) continue;
         mask->setOpacity(kOpaque);
         ++stepProgress;
     }
-    if (stepProgress < std::ssize(maskHands)) return;
-    for (Sprite* pimple : pimples) pimple->setVisible(false);
+    if (stepProgress < std::ssize(hands_.maskHands)) return;
+    for (Sprite* pimple : hands_.pimples) pimple->setVisible(false);
     finishRubbing(tool, kBurstOverHands, 0.3f);
     finishTool(tool, Step::Shower, 1.5f);
 }
 
 void NailArt::rinse(const Tool& tool) {
-    for (Sprite* mask : maskHands) {
-        if (!probe->overlaps(*mask) || mask->opacity() < kGone) continue;
+    for (Sprite* mask : hands_.maskHands) {
+        if (!probe->overlaps(*mask) || mask->opacity() < Hands::kGone) continue;
         showRubbing(progressBar->percentage() + kPercentPerMaskMove);
         showerParticle->setVisible(true);
-        for (Sprite* drop : waterDrops) drop->run(sequence(delay(kWettingWait), fadeTo(kWettingSeconds, kWet)));
+        for (Sprite* drop : hands_.waterDrops)
+            drop->run(sequence(delay(kWettingWait), fadeTo(kWettingSeconds, Hands::kWet)));
         mask->setOpacity(mask->opacity() - 1);
-        if (mask->opacity() > kGone) continue;
+        if (mask->opacity() > Hands::kGone) continue;
         mask->setOpacity(0);
         ++stepProgress;
     }
-    if (stepProgress < std::ssize(maskHands)) return;
+    if (stepProgress < std::ssize(hands_.maskHands)) return;
     showerParticle->setVisible(false);
     finishRubbing(tool, kBurstOverHands, 0.3f);
     after(kWettingWait + kWettingSeconds, [this] { hasWaterSettled = true; });
@@ -177,22 +154,23 @@ void NailArt::rinse(const Tool& tool) {
 }
 
 void NailArt::wipe(const Tool& tool) {
-    for (Sprite* drop : waterDrops) {
-        if (!tissue->overlaps(*drop) || drop->opacity() <= kGone) continue;
+    for (Sprite* drop : hands_.waterDrops) {
+        if (!tissue->overlaps(*drop) || drop->opacity() <= Hands::kGone) continue;
         drop->setOpacity(drop->opacity() - kWipedPerMove);
-        showRubbing(hasWaterSettled ? percentDry(waterDrops) : 0);
-        if (drop->opacity() > kGone) continue;
+        showRubbing(hasWaterSettled ? hands_.percentDry() : 0);
+        if (drop->opacity() > Hands::kGone) continue;
         drop->setOpacity(0);
         ++stepProgress;
     }
-    if (stepProgress < std::ssize(waterDrops)) return;
+    if (stepProgress < std::ssize(hands_.waterDrops)) return;
     finishRubbing(tool, kBurstOverNails, 0.2f);
     finishTool(tool, Step::Cutter, 1);
 }
 
 void NailArt::cut(const Tool& tool) {
     for (int spot = 0; spot < kNailCount; ++spot) {
-        if (probe->overlaps(*nailTargets[spot]) && nailTargets[spot]->opacity() == kReady) cutNail(tool, spot);
+        if (probe->overlaps(*hands_.nailTargets[spot]) && hands_.nailTargets[spot]->opacity() == kReady)
+            cutNail(tool, spot);
     }
     if (stepProgress < kNailCount) return;
     after(1.7f, [this, &tool] { iconOf(tool).setOpacity(kDim); });
@@ -206,8 +184,8 @@ void NailArt::cutNail(const Tool& tool, int spot) {
     const NailSpot& where = kNailSpots.at(spot);
     touchMode = Mode::Cutting;
     ++stepProgress;
-    nailTargets[spot]->setOpacity(kInUse);
-    hideIndicator(spot);
+    hands_.nailTargets[spot]->setOpacity(kInUse);
+    hands_.hideIndicator(spot);
 
     nailCutter->setPosition(where.cutter);
     nailCutter->setRotation(where.cutterRotation);
@@ -216,9 +194,7 @@ void NailArt::cutNail(const Tool& tool, int spot) {
     nailCutter->run(sequence(delay(1.2f), flightHome()));
     skinParticle->run(sequence(delay(0.5f), show(), delay(0.2f), hide()));
 
-    cutterNails[where.nail]->run(sequence(delay(0.6f), hide()));
-    filerNails[where.nail]->run(sequence(delay(0.6f), show()));
-    cutParts[spot]->run(sequence(delay(0.6f), show(), moveBy(0.5f, {0, -1000})));
+    hands_.showCut(spot, 0.6f);
     run(sequence(delay(0.8f), playSound("nail_clippercopy.mp3")));
     GenralParticleSmall(where.target, 1);
     after(1, [this, &tool] {
@@ -231,16 +207,15 @@ void NailArt::cutNail(const Tool& tool, int spot) {
 
 void NailArt::file(const Tool& tool) {
     for (int spot = 0; spot < kNailCount; ++spot) {
-        Sprite* target = nailTargets[spot];
-        if (!probe->overlaps(*target) || target->opacity() <= kFiled) continue;
+        Sprite* target = hands_.nailTargets[spot];
+        if (!probe->overlaps(*target) || target->opacity() <= Hands::kFiled) continue;
         target->setOpacity(target->opacity() - kFiledPerMove);
-        hideIndicator(spot);
+        hands_.hideIndicator(spot);
         rasp(*background);
-        if (target->opacity() > kFiled) continue;
+        if (target->opacity() > Hands::kFiled) continue;
         target->setOpacity(0);
         ++stepProgress;
-        filerNails[kNailSpots.at(spot).nail]->setVisible(false);
-        filedNails[kNailSpots.at(spot).nail]->setVisible(true);
+        hands_.showFiled(spot);
         GenralParticleSmall(target->position(), 0.5f);
     }
     if (stepProgress < kNailCount) return;

@@ -7,6 +7,7 @@
 #include "activities/common/activity.hpp"
 #include "activities/common/reward_popup.hpp"
 #include "activities/jewellery/nails/artwork.hpp"
+#include "activities/jewellery/nails/hands.hpp"
 #include "activities/jewellery/nails/nail_tables.hpp"
 #include "activities/jewellery/nails/tattoo_editor.hpp"
 #include "engine/scene/progress_bar.hpp"
@@ -122,8 +123,6 @@ private:
     void takeTool(Vec2 point);
     void putBackTool(const Tool& tool);
     [[nodiscard]] Action flightHome() const;
-    void spinIndicators();
-    void hideIndicator(int spot);
     void showRubbing(float percentDone);
     void finishTool(const Tool& tool, Step next, float wait);
     void finishRubbing(const Tool& tool, Vec2 burstPoint, float barWait);
@@ -209,14 +208,7 @@ private:
     Sprite* brush = nullptr;
     Sprite* brushTip = nullptr;
 
-    // What the tools work on
-    Sprites pimples;
-    Sprites maskHands;
-    Sprites waterDrops;
-    Sprites cutterNails, filerNails, filedNails;    // as in kNailPoints
-    Sprites nailTargets, nailIndicators, cutParts;  // as in kNailSpots
-
-    // What is put on the hands
+    nails::Hands hands_;
     nails::Artwork artwork_;
     nails::TattooEditor tattoos_{*this};
     Sprites paintCheckpoints;

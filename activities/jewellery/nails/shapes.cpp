@@ -43,7 +43,7 @@ void NailArt::offerShapes() {
 
 void NailArt::pickShape(int number) {
     playTouchSound();
-    for (Sprite* nail : filedNails) nail->setVisible(false);
+    for (Sprite* nail : hands_.filedNails) nail->setVisible(false);
 
     artwork_.setShape(number);
     GenralParticleLarge({508, 414}, 0.4f);
