@@ -1,6 +1,10 @@
 #include "activities/fashion/garment/fashion_design.hpp"
 
 namespace game {
+
+using garment::kOffstage;
+using garment::slide;
+
 namespace {
 
 using Stage = garment::Design::Stage;
@@ -75,8 +79,8 @@ void FashionDesign::ToolOut() {
     garmentHue->setPicture(design.picture(Stage::Sewn));
     garmentHue->setPosition(shape.sewnAt);
     garmentHue->setVisible(true);
-    stickers.laid->setPosition(shape.stickerAt);
-    patterns.laid->setPosition(shape.patternAt.value_or(kParked));
+    panel_.stickers.laid->setPosition(shape.stickerAt);
+    panel_.patterns.laid->setPosition(shape.patternAt.value_or(kParked));
 }
 
 void FashionDesign::progress_done() {

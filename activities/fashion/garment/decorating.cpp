@@ -6,12 +6,14 @@
 #include "activities/fashion/garment/fashion_design.hpp"
 
 namespace game {
+
+using garment::kOffstage;
+using garment::slide;
+
 namespace {
 
 constexpr const char* kShowroom = "FDFashion_Des_bg.png";
-constexpr Vec2 kPanelPlace{847, 283};
-constexpr Vec2 kSliderPlace{868, 259};
-constexpr std::array<Vec2, 5> kRowPlaces{{{848, 450}, {848, 358}, {848, 272}, {848, 182}, {848, 99}}};
+
 constexpr float kFlightSeconds = 0.7f;
 
 }  // namespace
@@ -33,64 +35,23 @@ void FashionDesign::decorate(Vec2 point) {
     for (const Tab tab : {ColourTab, PatternTab, StickerTab}) {
         if (isTapped(*decorTabs.at(tab), point)) openTab(tab);
     }
-    if (isTapped(*pageNext, point)) turnStickerPage(1);
-    if (isTapped(*pageBack, point)) turnStickerPage(0);
-    tapDecorations(patterns, point);
-    tapDecorations(stickers, point);
+    panel_.tapArrows(point);
+    tapDecorations(panel_.patterns, point);
+    tapDecorations(panel_.stickers, point);
     if (isTapped(*doneButton, point)) showModel();
 }
 
 void FashionDesign::openTab(Tab tab) {
-    ObjectOut();
+    panel_.ObjectOut();
     audio::play("panel_come.mp3");
     decorTabs.at(tab)->setTag(kOpened);
     const auto isUnopened = [](const Sprite* each) { return each->isVisible() && each->tag() != kOpened; };
     doneButton->setVisible(std::ranges::none_of(decorTabs, isUnopened));
 
-    if (tab == ColourTab) {
-        slide(*hueSlider, -kOffstage);
-    } else {
-        slidePanelIn(tab == PatternTab ? patterns : stickers);
-    }
-    if (tab == StickerTab) pageNext->run(sequence(delay(1), show()));
+    if (tab == ColourTab) panel_.slideSliderIn();
+    if (tab == PatternTab) panel_.slidePatternsIn();
+    if (tab == StickerTab) panel_.slideStickersIn();
     touchLock.holdFor(kSlideLockSeconds);
-}
-
-void FashionDesign::slidePanelIn(const Decorations& decorations) {
-    slide(*decorPanel, -kOffstage);
-    for (int row = 0; row < kPanelRows; ++row) {
-        slide(*decorations.thumbs.at(row), -kOffstage);
-        slide(*decorations.badges.at(row), -kOffstage);
-    }
-}
-
-void FashionDesign::turnStickerPage(int page) {
-    ObjectOut();
-    (page == 0 ? pageNext : pageBack)->setVisible(true);
-    decorPanel->setPosition(kPanelPlace);
-    for (int row = 0; row < kPanelRows; ++row) {
-        stickers.thumbs.at(page * kPanelRows + row)->setPosition(kRowPlaces.at(row));
-        stickers.badges.at(page * kPanelRows + row)->setPosition(kRowPlaces.at(row));
-    }
-}
-
-void FashionDesign::ObjectOut() {
-    const auto park = [](Node* node, Vec2 place) {
-        node->stopActions();  // a late reward can free the lock while the panel is still sliding in
-        node->setTurn({0, 0});
-        node->setPosition(place + Vec2{kOffstage, 0});
-    };
-    pageNext->stopActions();
-    pageBack->setVisible(false);
-    pageNext->setVisible(false);
-    park(hueSlider, kSliderPlace);
-    park(decorPanel, kPanelPlace);
-    for (const Decorations* decorations : {&patterns, &stickers}) {
-        for (std::size_t index = 0; index < decorations->thumbs.size(); ++index) {
-            park(decorations->thumbs[index], kRowPlaces.at(index % kPanelRows));
-            park(decorations->badges[index], kRowPlaces.at(index % kPanelRows));
-        }
-    }
 }
 
 void FashionDesign::tapDecorations(Decorations& decorations, Vec2 point) {
@@ -143,15 +104,15 @@ void FashionDesign::valueChangedCallback(float hue) {
 }
 
 void FashionDesign::showModel() {
-    ObjectOut();
+    panel_.ObjectOut();
     for (Sprite* tab : decorTabs) tab->setVisible(false);
-    for (Sprite* sprite : {doneButton, tableBg, patterns.laid, stickers.laid}) sprite->setVisible(false);
+    for (Sprite* sprite : {doneButton, tableBg, panel_.patterns.laid, panel_.stickers.laid}) sprite->setVisible(false);
     garmentHue->setVisible(false);
     bgSprite->setPicture(kShowroom);
     bgSprite->setVisible(true);
 
     hideSlots(*dressModel, model_slots::firstOutfit());
-    showSlots(*dressModel, design.outfit(patterns.number, stickers.number));
+    showSlots(*dressModel, design.outfit(panel_.patterns.number, panel_.stickers.number));
     dressModel->setPosition({480, 18});
     ViewCmplt();
 }

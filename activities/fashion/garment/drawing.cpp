@@ -3,6 +3,10 @@
 #include "activities/fashion/garment/fashion_design.hpp"
 
 namespace game {
+
+using garment::kOffstage;
+using garment::slide;
+
 namespace {
 
 /// From the finger to the pencils' points.

@@ -9,7 +9,7 @@ FashionDesign::FashionDesign() : Hand_FD_View(addHints(10)), coin_FD_view(addWal
     buildStitching();
     buildControls();
     buildModel();
-    ObjectOut();
+    panel_.ObjectOut();
     toolProbe = addProbe(*this, {523, 563});
 
     audio::play("panel_come.mp3");
@@ -53,10 +53,6 @@ void FashionDesign::ToolCome(Group group) {
     audio::play("panel_come.mp3");
     group == Group::Tools ? layOutTools() : slideTabsIn();
     touchLock.releaseAfter(kSlideLockSeconds);
-}
-
-void FashionDesign::slide(Node& node, float dx, float seconds) {
-    node.run(backInOut(moveTo(seconds, node.position() + Vec2{dx, 0})));
 }
 
 }  // namespace game

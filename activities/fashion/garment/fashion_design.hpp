@@ -4,8 +4,8 @@
 #include "activities/common/dragged_tool.hpp"
 #include "activities/common/reward_popup.hpp"
 #include "activities/common/touch_lock.hpp"
+#include "activities/fashion/garment/decoration_panel.hpp"
 #include "activities/fashion/garment/design.hpp"
-#include "engine/widgets/slider.hpp"
 #include "shell/hue_sprite.hpp"
 #include "shell/loading_bar.hpp"
 
@@ -42,20 +42,8 @@ private:
     enum Tool { Pencil, RedPencil, Scissors, ToolCount };
     enum Tab { ColourTab, PatternTab, StickerTab, TabCount };
 
-    /// The patterns or the stickers: what the panel offers, and the one that is on the garment.
-    struct Decorations {
-        const char* picture;
-        std::vector<Sprite*> thumbs{};
-        std::vector<Sprite*> badges{};
-        Sprite* laid = nullptr;
-        Sprite* flyingCopy = nullptr;
-        /// 0 while none has been laid.
-        int number = 0;
-    };
+    using Decorations = garment::Decorations;
 
-    static constexpr int kPanelRows = 5;
-    /// How far to the right of their places the controls wait.
-    static constexpr float kOffstage = 500;
     /// Controls that slide in keep the scene locked a little longer than their slide.
     static constexpr float kSlideLockSeconds = 1.1f;
 
@@ -65,7 +53,6 @@ private:
     void touchEnded(Vec2 point) override;
     void rewardGranted() override;
     void ToolCome(Group group);
-    static void slide(Node& node, float dx, float seconds = 1);
 
     // layout.cpp
     void buildPickers();
@@ -106,9 +93,6 @@ private:
     void slideTabsIn();
     void decorate(Vec2 point);
     void openTab(Tab tab);
-    void slidePanelIn(const Decorations& decorations);
-    void turnStickerPage(int page);
-    void ObjectOut();
     void tapDecorations(Decorations& decorations, Vec2 point);
     void lay(Decorations& decorations, int number);
     void texture_change(const Decorations& decorations);
@@ -144,13 +128,8 @@ private:
 
     SpriteWithHue* garmentHue = nullptr;
     std::array<Sprite*, TabCount> decorTabs{};
-    Sprite* decorPanel = nullptr;
-    Decorations patterns{"FDscratch_%d.png"};
-    Decorations stickers{"FDstiker_%d.png"};
-    Slider* hueSlider = nullptr;
+    garment::DecorationPanel panel_;
     Sprite* doneButton = nullptr;
-    Sprite* pageNext = nullptr;
-    Sprite* pageBack = nullptr;
     RewardPopup* rewardLayer = nullptr;
     Skeleton* dressModel = nullptr;
 };

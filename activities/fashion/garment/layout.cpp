@@ -103,10 +103,10 @@ void FashionDesign::buildDecorationPanel() {
     garmentHue->setHue(hair_value);
     for (int tab = 0; tab < TabCount; ++tab) decorTabs.at(tab) = addPlate(*this, kTabPlates.at(tab));
 
-    decorPanel = addSprite(*this, "FDpanel.png", kParked);
-    stickers.thumbs = addThumbnails(*this, "FDstiker_thume_%d.png", model_slots::kStickerCount);
-    patterns.thumbs = addThumbnails(*this, "FDscratch_thume_%d.png", model_slots::kPatternCount);
-    for (Decorations* decorations : {&patterns, &stickers}) {
+    panel_.decorPanel = addSprite(*this, "FDpanel.png", kParked);
+    panel_.stickers.thumbs = addThumbnails(*this, "FDstiker_thume_%d.png", model_slots::kStickerCount);
+    panel_.patterns.thumbs = addThumbnails(*this, "FDscratch_thume_%d.png", model_slots::kPatternCount);
+    for (Decorations* decorations : {&panel_.patterns, &panel_.stickers}) {
         const std::string picture = format(decorations->picture, 1);
         decorations->badges = addBadges(*this, static_cast<int>(decorations->thumbs.size()));
         decorations->laid = addSprite(*this, picture, kParked, kHidden);
@@ -125,13 +125,13 @@ void FashionDesign::buildStitching() {
 void FashionDesign::buildControls() {
     const Slider::Pictures pictures{"FDcolor_progressbar.png", "FDcolor_progressbar.png",
                                     "FDcolor_progressbar_button.png"};
-    hueSlider = add(std::make_unique<Slider>(pictures, -2, 4), kParked, {.z = 10, .rotation = 90});
-    hueSlider->setValue(1.2f);
-    hueSlider->onChange([this](float hue) { valueChangedCallback(hue); });
+    panel_.hueSlider = add(std::make_unique<Slider>(pictures, -2, 4), kParked, {.z = 10, .rotation = 90});
+    panel_.hueSlider->setValue(1.2f);
+    panel_.hueSlider->onChange([this](float hue) { valueChangedCallback(hue); });
 
     doneButton = addDoneButton(*this, {59, 583});
-    pageNext = addSprite(*this, "next_bt.png", {850, 33}, kHidden);
-    pageBack = addSprite(*this, "back_bt.png", {850, 535}, kHidden);
+    panel_.pageNext = addSprite(*this, "next_bt.png", {850, 33}, kHidden);
+    panel_.pageBack = addSprite(*this, "back_bt.png", {850, 535}, kHidden);
     rewardLayer = RewardPopup::addTo(*this, {.guard = bgSprite, .releaseLock = [this] { touchLock.release(); }});
 }
 
