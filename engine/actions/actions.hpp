@@ -29,7 +29,6 @@ namespace engine {
 [[nodiscard]] Action rotateBy(float seconds, float degrees);
 /// Degrees about the horizontal axis (x) and the vertical axis (y); see Node::setTurn.
 [[nodiscard]] Action turnTo(float seconds, Vec2 degrees);
-[[nodiscard]] Action turnBy(float seconds, Vec2 degrees);
 [[nodiscard]] Action fadeTo(float seconds, int opacity);
 /// Shows each picture on a sprite for `secondsEach`, and keeps the last.
 [[nodiscard]] Action animate(float secondsEach, const std::vector<std::string>& pictures);

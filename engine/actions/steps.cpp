@@ -149,12 +149,6 @@ Action turnTo(float seconds, Vec2 degrees) {
     });
 }
 
-Action turnBy(float seconds, Vec2 degrees) {
-    return tween(seconds, [=](Node& node) {
-        return [=, &node, from = node.turn()](float progress) { node.setTurn(from + degrees * progress); };
-    });
-}
-
 Action fadeTo(float seconds, int opacity) {
     return tween(seconds, [to = static_cast<float>(opacity)](Node& node) {
         return [=, &node, from = static_cast<float>(node.opacity())](float progress) {

@@ -3,6 +3,7 @@
 #include "activities/common/nodes.hpp"
 #include "activities/common/slots.hpp"
 #include "activities/fashion/dress_up/wardrobe.hpp"
+#include "shell/wardrobe_slots.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ GirlDressupView::GirlDressupView()
     girl_->setTimeScale(0.3f);
     girl_->play(0, "normal", true);
     logSlots(*girl_);
-    wardrobe::undress(*girl_);
+    hideWardrobe(*girl_);
 
     addPanel();
     firstPage_ = addColumnPage(Dress, Necklace, {"gid_Button_next.png", {57, 50}}, wardrobe::kOpeningSeconds);

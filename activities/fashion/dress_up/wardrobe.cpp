@@ -134,10 +134,6 @@ picker::Table table() {
     };
 }
 
-void undress(Skeleton& girl) {
-    for (const picker::Category& category : table().categories) takeOff(girl, category);
-}
-
 void wear(Skeleton& girl, Category category, int item) {
     for (const picker::Category& worn : table().categories) {
         if (replaces(category, worn.number)) takeOff(girl, worn);

@@ -10,7 +10,6 @@ inline constexpr float kOpeningSeconds = 2;
 
 [[nodiscard]] picker::Table table();
 
-void undress(Skeleton& girl);
 /// An item replaces the others of its category. A dress also replaces top and trousers, and either of those a dress.
 void wear(Skeleton& girl, GirlDressupView::Category category, int item);
 
