@@ -38,9 +38,12 @@ def _hair():
     combed = both_sides(line(strands, HAIR_EDGE, 4, 0.6)
                         + flat(tapered([(26, -180), (66, -184), (106, -168)], [0, 12, 0]), SHEEN))
     shadow = clipped(place(flat(cap, face.skin_shadow(SKIN), 0.7), 0, 10), face.HEAD)
+    return shadow + solid(cap, HAIR, 5, fill=HAIR, inside=combed + line("M0-156V-222", HAIR_EDGE, 5), edge=HAIR_EDGE)
+
+
+def _bows_and_hoops():
     hoop = line(oval(160, 96, 24, 28), motifs.GOLD_EDGE, 12) + line(oval(160, 96, 24, 28), "#ffd866", 6)
-    return (shadow + solid(cap, HAIR, 5, fill=HAIR, inside=combed + line("M0-156V-222", HAIR_EDGE, 5), edge=HAIR_EDGE)
-            + both_sides(hoop + place(motifs.bow(TEAL), 128, -160, 0.92, 42)))
+    return both_sides(hoop + place(motifs.bow(TEAL), 128, -160, 0.92, 42))
 
 
 def _shoe():
@@ -74,9 +77,10 @@ def _outfit():
         yield Slot(f"s_stiker_{n}", "torso", place(sticker, 0, -470, 0.27), 0)
 
 
-def _slots():
+def slots():
     return [
-        Slot("hair_back", "hair", on_head(_puffs())),
+        Slot("puffs", "hair", on_head(_puffs())),
+        Slot("hair_back", "head", on_head(flat(oval(0, -70, 164, 140), HAIR))),
         *pair("right_leg copy", "right_leg", "leg", figure.leg(SKIN)),
         *pair("laft_hand", "right_hand", "arm", figure.upper_arm(SKIN)),
         Slot("body", "torso", figure.torso(SKIN) + day_clothes()),
@@ -86,24 +90,9 @@ def _slots():
         *pair("laft_hand_3", "right_hand_3", "hand", figure.hand(SKIN)),
         *figure.face_slots(SKIN, "#a8642c", HAIR, "#d9446e"),
         Slot("hair", "head", on_head(_hair())),
+        Slot("bows_and_hoops", "head", on_head(_bows_and_hoops())),
     ]
 
 
-def _wave(name, duration):
-    """The figure's greeting, from rest and back to rest, because the contest plays it once between two others."""
-    def from_rest(keys, *rest):
-        return [(0, *rest), *((duration * 0.16 + time * 0.68, *value) for time, *value in keys), (duration, *rest)]
-
-    wave = figure.greeting(name, duration)
-    for bone in ("left_arm", "left_forearm", "left_hand"):
-        wave.rotate[bone] = from_rest(wave.rotate[bone], 0)
-    wave.scale["left_hand"] = from_rest(wave.scale["left_hand"], 1, 1)
-    return wave
-
-
 def assets():
-    slots = _slots()
-    yield Skeleton("dress_design", (0, 0), figure.BONES, slots, [figure.idle("normal", 4.5)])
-    # The contest plays its animations at 0.3 of their speed.
-    yield Skeleton("dress_design_c", (0, 0), figure.BONES, slots,
-                   [figure.idle("normal"), _wave("hy", 0.9), figure.delight("dress")])
+    yield Skeleton("dress_design", (0, 0), figure.BONES, slots(), [figure.idle("normal", 4.5)])

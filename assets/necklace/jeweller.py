@@ -65,14 +65,10 @@ def _cloth(d, **options):
     return solid(d, BLOUSE, 1.5, fill=BLOUSE, edge=BLOUSE_EDGE, **options)
 
 
-def _arm(shoulder, elbow, wrist, palm_out=False):
+def _arm(shoulder, elbow, wrist):
     """Her left arm, with each joint turned clockwise by that many degrees."""
-    hand = figure.hand(SKIN)
-    if palm_out:
-        hand = _turned(mirrored(_turned(hand, figure.WRIST, -figure.HAND_ANGLE), figure.WRIST[0]), figure.WRIST,
-                       figure.HAND_ANGLE)
     bracelet = beads([figure.arm_point(0.96, across, 0.5) for across in (-1, 0, 1.3)], 4.4)
-    forearm = figure.forearm(SKIN) + _turned(hand, figure.WRIST, wrist, 1.08) + bracelet
+    forearm = figure.forearm(SKIN) + _turned(figure.hand(SKIN), figure.WRIST, wrist, 1.08) + bracelet
     sleeve = (_cloth("M38-507C58-512 76-490 73-460L47-451C38-466 34-490 38-507Z", depth=3,
                      inside=line("M48-500Q60-482 62-460M43-490Q48-472 54-458", BLOUSE_EDGE, 1, 0.6))
               + solid("M46-455 72-464 73-457 48-448Z", TEAL, 1.3))
@@ -92,8 +88,8 @@ def _clothes():
 
 
 def _jeweller():
-    waving, presenting = _arm(-98, -52, 14, palm_out=True), mirrored(_arm(6, 66, -8))
-    return _on_head(_back_hair()) + waving + figure.torso(SKIN) + _clothes() + presenting + _on_head(_head())
+    behind_the_bust, presenting = _arm(0, 0, 0), mirrored(_arm(6, 66, -8))
+    return _on_head(_back_hair()) + behind_the_bust + figure.torso(SKIN) + _clothes() + presenting + _on_head(_head())
 
 
 def assets():

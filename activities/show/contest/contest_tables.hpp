@@ -64,10 +64,13 @@ struct Outfit {
     int top;
     int trousers;
 };
-/// Photo by photo. The first contestant wears the odd ones, and the second the even ones.
+/// Photo by photo.
 inline constexpr std::array<Outfit, 10> kOutfits{
     {{1, 8}, {5, 1}, {2, 3}, {7, 2}, {3, 10}, {4, 3}, {4, 1}, {9, 4}, {5, 6}, {2, 5}}};
 inline constexpr int kLastPhoto = kOutfits.size();
+
+/// The odd photos are of the first contestant, and the even ones of the second.
+[[nodiscard]] constexpr int sideOf(int photo) { return (photo - 1) % 2; }
 
 /// Round by round, the stars of the two contestants, whichever of them the player likes.
 inline constexpr std::array<std::array<int, 2>, kLastPhoto / 2> kVotes{{{3, 5}, {4, 2}, {5, 4}, {3, 4}, {5, 3}}};

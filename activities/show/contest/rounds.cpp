@@ -52,7 +52,7 @@ void contest::saveSnapshot() {
 }
 
 void contest::afterPhoto() {
-    if (Photo_Counter % 2 == 1) {
+    if (stage::sideOf(Photo_Counter) == 0) {
         Camera_State = Gate::Open;
         ++Photo_Counter;
     } else {

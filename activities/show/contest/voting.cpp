@@ -25,7 +25,11 @@ void contest::vote(Sprite& likeButton) {
     starFill(first, second);
     Paper_Burst->setPosition(kSides[first > second ? 0 : 1].paperBurst);
     Paper_Burst->run(sequence(delay(0.5f), show()));
-    Photo_Counter == kLastPhoto ? endContest() : blackScreenCall(Photo_Counter + 1, Photo_Counter + 2);
+    if (Photo_Counter == kLastPhoto) {
+        endContest();
+    } else {
+        blackScreenCall(Photo_Counter + 1, Photo_Counter + 2);
+    }
 }
 
 void contest::starFill(int first, int second) {

@@ -154,6 +154,19 @@ TEST_F(Contest, EveryRoundHasItsOutfitsAndItsStarsWhoeverIsLiked) {
     }
 }
 
+TEST_F(Contest, TheContestantsLookDifferentAndEachPhotoShowsTheRightOne) {
+    const auto looksOf = [](int index) {
+        return std::pair{model(index).slotAlpha("puffs"), model(index).slotAlpha("rival_hair")};
+    };
+    const std::array looks{std::pair{1.f, 0.f}, std::pair{0.f, 1.f}};
+    for (const int photo : {1, 2, 3}) {
+        playToPhoto(photo);
+        game.tap(kShutter);
+        EXPECT_EQ((std::array{looksOf(0), looksOf(1)}), looks) << photo;
+        EXPECT_EQ(looksOf(2), looks[photo == 2 ? 1 : 0]) << photo;
+    }
+}
+
 TEST_F(Contest, TheSnapshotShowsTheChosenDisplayAndTheModelInHerLatestOutfit) {
     openCategory(Display);
     tapItem(2);
