@@ -1,16 +1,23 @@
 #include "activities/tattoo/tattoo_view.hpp"
 
+#include "activities/common/blink.hpp"
+
 namespace game {
 
 using namespace tattoo;
 
 namespace {
 
-constexpr std::array<const char*, kBodyCount> kPoses{"pose_01_tattoo.png", "pose_02_tattoo.png", "pose_03_tattoo.png",
-                                                     "pose_05_tattoo.png"};
+constexpr std::array<const char*, kBodyCount> kPoses{"pose_01", "pose_02", "pose_03", "pose_05"};
 constexpr Vec2 kTopEdge{0.5f, 1};
 constexpr Vec2 kPricePosition{660, 495};
 constexpr int kStencilOpacity = 50;
+
+Sprite* addCustomer(Node& studio, const std::string& name, Vec2 position) {
+    Sprite* customer = addSprite(studio, name + "_tattoo.png", position);
+    addBlink(*customer, name + "_lids_tattoo.png");
+    return customer;
+}
 
 }  // namespace
 
@@ -29,11 +36,11 @@ tattooView::tattooView() {
 }
 
 void tattooView::addCustomers() {
-    manChoice = addSprite(*this, "Men_tattoo.png", {256, 333});
-    girlChoice = addSprite(*this, "girl_tattoo.png", {768, 333});
+    manChoice = addCustomer(*this, "Men", {256, 333});
+    girlChoice = addCustomer(*this, "girl", {768, 333});
     for (int body = 0; body < kBodyCount; ++body) {
-        pose.at(body) = addSprite(*this, kPoses.at(body), kParked);
-        bodyPicture.at(body) = addSprite(*this, format("character_body_0%d_tattoo.png", body + 1), kParked);
+        pose.at(body) = addCustomer(*this, kPoses.at(body), kParked);
+        bodyPicture.at(body) = addCustomer(*this, format("character_body_0%d", body + 1), kParked);
     }
 }
 

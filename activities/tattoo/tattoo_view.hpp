@@ -92,6 +92,7 @@ private:
     void HandHide() { hintHand->handHide(); }
     void toolComplete();
     void viewComplete();
+    static void TapSound() { audio::play("tapbutton.mp3"); }
 
     // preparing.cpp
     void pickUp(DraggedTool& tool, Vec2 home, Step next);

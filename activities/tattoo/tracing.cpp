@@ -23,7 +23,7 @@ void tattooView::dot_position_set() {
 void tattooView::pickUpMachine() {
     machineState = MachineState::InHand;
     HandHide();
-    audio::play("tapbutton.mp3");
+    TapSound();
     machine.take(machine.icon->position());
     tracer.pulseFirstDot();
 }

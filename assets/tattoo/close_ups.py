@@ -1,142 +1,203 @@
-"""The four places for a tattoo, drawn on the canvas with plain skin around the game's anchors."""
+"""The four places for a tattoo, drawn on the canvas with plain skin around the game's anchors.
 
-from kit import face, motifs
-from kit.draw import both_sides, cast_shadow, flat, glint, glow, gradient, line, place, rod, solid, tiles
-from kit.locks import combing, hair, lock
-from kit.palette import GREEN, PINK, PLUM, SILVER, TEAL, VIOLET, WHITE, darker, lighter
-from kit.paths import oval, polar, rounded, symmetric
+Each function returns the whole picture, and the lids that make the face in its mirror blink.
+"""
 
-from .customers import (DENIM, HER_BUST, HER_HAIR, HER_SKIN, HER_TOP, HIS_BUST, HIS_SKIN, HIS_TOP, SEAM, bun, flesh,
-                        his_head, hoops)
+from kit import face, hand, motifs
+from kit.draw import cast_shadow, clipped, flat, glint, glow, line, place, rod, solid, tiles
+from kit.palette import BLUE, GREEN, ORANGE, PINK, PLUM, RED, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.paths import curve_through, oval, rounded, symmetric, tapered
 
+from . import corner
+from .customers import DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, HIS_LIDS, HIS_SKIN, HIS_TOP, SEAM
 
-def _creases(d, skin, width=3):
-    return line(d, face.skin_line(skin), width, 0.6)
-
-
-def _mirror(bust, x, y, scale):
-    """Shows the customer's face where the pose does not."""
-    glass = oval(0, 0, 108, 128)
-    reflection = place(bust, 0, -4, 0.37) + glint("M-92-20-66-76M-90 14-82-4", 6, 0.6)
-    beads = "".join(place(motifs.pearl(), dx * 117, dy * 137, 0.09)
-                    for dx, dy in (polar(1, angle) for angle in range(0, 360, 20)))
-    return place(cast_shadow(oval(0, 0, 128, 148), 8) + motifs.gold(oval(0, 0, 126, 146), depth=4) + beads
-                 + solid(glass, WHITE, fill=gradient("#effcff", "#bfe6f5"), inside=reflection, edge=motifs.GOLD_EDGE),
-                 x, y, scale)
+SHEEN = "#fff1e2"
+THUMB_ON_HANDLE = "M52-102C84-128 130-132 172-122C204-114 200-76 170-76C140-78 116-80 92-62"  # open at its root
 
 
-def _rest(left, top, width, colour):
-    """A padded support with a towel over it."""
-    middle = left + width / 2
-    legs = "".join(rod(f"M{x} {top + 80}V790", SILVER, 30) for x in (left + 130, left + width - 130))
-    piping = line(f"M{left} {top + 78}h{width}", darker(colour, 0.3), 3, dash="10 8")
-    towel = solid(rounded(middle - 150, top - 4, 380, 150, 16), WHITE, fill=gradient("#e9e2f5", WHITE), depth=5,
-                  inside=line(f"M0 {top + 108}H1024M0 {top + 124}H1024", lighter(colour), 7))
-    return legs + solid(rounded(left, top, width, 112, 50), colour, 4, depth=12, inside=piping) + towel
+def _limb(d, skin, modelling="", depth=20):
+    """Lit from above: the shade gathers along the lower edge."""
+    steps = 10
+    shade = "".join(place(line(d, face.skin_shadow(skin), 2 * depth * step / steps, 0.11),
+                          -depth * 0.25 * step / steps, -depth * 0.6 * step / steps) for step in range(1, steps + 1))
+    return solid(d, skin, 3.5, fill=skin, inside=modelling + shade, edge=face.skin_line(skin))
 
 
-def _head_from_behind():
-    swept = combing([[(150, 60), (160, -60), (110, -130), (30, -90)], [(10, 160), (20, 90), (14, 20), (4, -50)]], 7,
-                    HER_HAIR)
-    crown = combing([[(140, -130), (90, -130), (40, -90)], [(6, -220), (6, -160), (4, -100)]], 4, HER_HAIR)
-    mass = symmetric("M0-218C110-218 176-130 164-10C156 70 110 124 62 146Q24 150 0 168")
-    wisps = both_sides(lock([(84, 100), (92, 150), (78, 186), (90, 216)], 16, HER_HAIR))
-    return (face.ears(HER_SKIN) + hoops() + wisps + hair(mass, HER_HAIR, both_sides(swept + crown), 12)
-            + cast_shadow(oval(0, -112, 100, 88), 16, 0.4) + place(bun(), 0, -116, 1.14)
-            + place(motifs.flower(WHITE), -90, -150, 0.85))
+def _crease(points, skin, width=4):
+    return flat(tapered(points, [0, width, 0]), face.skin_line(skin), 0.75)
 
 
-def upper_back():
-    skin, shadow = HER_SKIN, face.skin_shadow(HER_SKIN)
-    body = symmetric("M0 200L48 200C46 250 50 274 74 286C110 304 160 306 198 320C246 338 258 392 260 460"
-                     "C262 560 272 660 280 800L196 800C190 700 180 600 178 500L150 800L0 800")
-    modelling = (glow(0, 262, 70, 36, shadow) + glow(0, 470, 16, 170, shadow, 0.55)
-                 + both_sides(glow(92, 410, 70, 84, WHITE, 0.24) + glow(214, 372, 30, 44, WHITE, 0.3)
-                              + line("M56 404Q58 470 108 490", shadow, 5, 0.5)))
-    top = symmetric("M0 596C166 596 156 450 140 305L178 314C172 380 172 440 184 492C178 600 150 680 160 800L0 800")
-    dots = flat(top, tiles(flat(oval(10, 10, 5) + oval(30, 30, 5), WHITE, 0.85), 40, 40))
-    folds = both_sides(line("M160 640Q120 690 70 704M150 720Q120 748 84 756", darker(HER_TOP, 0.3), 3, 0.5))
-    return (place(flesh(body, skin, modelling, depth=9) + solid(top, HER_TOP, 3.5, inside=dots + folds, depth=9)
-                  + place(motifs.bow(PINK), 0, 628, 0.9), 512)
-            + place(_head_from_behind(), 512, 176, 0.58) + _mirror(HER_BUST, 876, 200, 1))
+def _hollow(x, y, length, width, angle, skin):
+    return place(glow(0, 0, length, width, face.skin_shadow(skin), 0.9), x, y, angle=angle)
+
+
+def _swell(x, y, length, width, angle, strength=0.4):
+    return place(glow(0, 0, length, width, SHEEN, strength), x, y, angle=angle)
+
+
+def _folds(colour, *folds):
+    return "".join(flat(tapered(points, [0, 9, 0]), darker(colour, 0.35), 0.5) for points in folds)
+
+
+def _blink(lids, mirror):
+    return place(corner.reflected(lids), *mirror)
+
+
+def _her_hand():
+    """Painted, with a ring, pearls and the sleeve of her top. The origin is the middle of its back."""
+    nail = symmetric(hand.NAIL_BED + "C78-40 70-120 0-122")
+    nails = "".join(finger.at_nail(solid(nail, PINK, 9, inside=hand.nail_shine(1.4))) for finger in hand.FINGERS)
+    ring = rod("M277 372Q301 362 326 374", "#f7c04a", 6, 1.5) + place(motifs.gem(TEAL), 301, 366, 0.22)
+    pearls = "".join(place(motifs.pearl(), 250 + 18.2 * bead, 668 + bead * (7 - bead) * 1.1, 0.2) for bead in range(8))
+    dots = flat(rounded(170, 770, 280, 300), tiles(flat(oval(8, 8, 4) + oval(24, 24, 4), WHITE), 32, 32))
+    sleeve = solid("M230 776C190 820 180 940 180 1060H426C426 940 418 820 380 776Z", HER_TOP, 2.6, depth=8,
+                   inside=dots + _folds(HER_TOP, [(262, 796), (246, 830), (242, 870)],
+                                        [(340, 798), (356, 826), (360, 860)]))
+    knit = "".join(line(f"M{x} 730V810", darker(HER_TOP, 0.15), 2, 0.5) for x in range(238, 384, 12))
+    cuff = solid("M236 738Q308 754 380 738Q386 764 382 790Q306 806 228 790Q228 762 236 738Z", lighter(HER_TOP, 0.3),
+                 2.6, depth=4, inside=knit)
+    bare = clipped(place(flat(hand.OUTLINE, PLUM, 0.14), 12, -2) + hand.left_hand(), rounded(0, 0, 1024, 770))
+    return place(bare + nails + ring + pearls + sleeve + cuff, -336, -524)
+
+
+def back_of_hand():
+    mirror = (250, 214, 0.82)
+    behind = (corner.wall(760) + corner.work_top(250, TEAL) + place(corner.standing_mirror(HER_BUST), *mirror)
+              + place(corner.cushion(560, 440, VIOLET), 690, 386, angle=-7)
+              + corner.inks([RED, YELLOW, BLUE], 830, 738))
+    return behind + place(_her_hand(), 512, 435, 1.44, 54), _blink(HER_LIDS, mirror)
 
 
 def _high_top():
     """Toes to the left; the origin is the middle of the ankle."""
-    upper = "M-80 6Q0 26 80-4C76 50 96 90 88 140H-296C-304 84-250 74-200 68C-140 60-96 46-80 6Z"
-    trim = (solid("M-320 60H-222Q-196 100-204 150H-320Z", WHITE, depth=4)
-            + line("M-50 20C-66 70-130 92-196 98M60 20Q54 90 20 130", WHITE, 2.5, 0.8, "8 7")
-            + place(motifs.flower(WHITE), -8, 78, 0.62))
+    upper = "M-76 6Q0 30 76-4C70 46 98 92 88 140H-296C-308 92-262 80-208 74C-144 66-92 52-76 6Z"
+    trim = (solid("M-320 60H-226Q-200 100-208 150H-320Z", WHITE, depth=4)
+            + line("M-46 24C-62 76-130 98-198 104M58 20Q54 90 20 130", WHITE, 2.5, 0.8, "8 7")
+            + place(motifs.flower(WHITE), -6, 80, 0.62))
     laces = "".join(flat(oval(x + 12, y + 22, 6), PLUM) + rod(f"M{x - 3} {y - 4}l15 26", WHITE, 7, 1.5)
-                    for x, y in ((-88, 24), (-114, 44), (-146, 57), (-180, 65)))
-    sole = solid(rounded(-304, 128, 400, 38, 18), WHITE, depth=5, inside=line("M-310 145H100", PINK, 5))
-    sock = solid(rounded(-75, -34, 148, 70, 12), WHITE, depth=5, inside=line("M-80-20H80M-80-5H80", TEAL, 6))
-    return sock + solid(upper, PINK, 3.5, depth=9, inside=trim) + laces + sole
+                    for x, y in ((-86, 30), (-114, 50), (-146, 63), (-180, 71)))
+    sole = solid("M-304 124Q-250 132-200 130H92Q100 150 90 166H-220Q-310 166-304 124Z", WHITE, depth=5,
+                 inside=line("M-310 138Q-260 148-200 147H100", PINK, 5))
+    sock = solid("M-68-30Q0-16 68-34L70 30H-70Z", WHITE, depth=5,
+                 inside=line("M-80-18Q0-2 80-22M-80-4Q0 12 80-8", TEAL, 6))
+    bow = place(motifs.bow(WHITE), -84, 14, 0.6, -60)
+    return sock + solid(upper, PINK, 3.5, depth=9, inside=trim) + laces + sole + bow
 
 
 def calf():
-    leg = ("M330 358C430 354 520 296 640 276C740 260 840 266 940 250V510C860 512 810 544 710 544"
-           "C560 544 480 496 330 494Z")
-    light = glow(690, 350, 220, 60, WHITE, 0.28) + glow(880, 390, 40, 150, face.skin_shadow(HER_SKIN), 0.8)
-    jeans = solid("M920 244C960 214 1000 204 1060 206V540Q980 540 920 526Z", DENIM, 3.5, depth=10,
-                  inside=line("M940 384 1040 376M940 396 1040 388", SEAM, 2.5, dash="9 7")
-                  + line("M968 250Q990 290 984 330M990 440Q996 480 978 516", darker(DENIM, 0.35), 3))
-    turn_up = solid("M884 246Q912 232 944 238Q972 390 946 534Q912 542 884 528Q908 390 884 246Z", lighter(DENIM, 0.5),
-                    3.5, depth=6, inside=line("M900 244Q924 390 900 532", WHITE, 2.5, dash="9 7"))
-    bolster = solid(rounded(286, 484, 190, 60, 30), lighter(TEAL, 0.3), depth=7)
-    return (_rest(150, 526, 960, VIOLET) + bolster + flesh(leg, HER_SKIN, light, depth=10) + jeans + turn_up
-            + place(_high_top(), 336, 426, 1, 90) + _mirror(HER_BUST, 760, 130, 0.78))
+    mirror, skin = (396, 186, 0.76), HER_SKIN
+    leg = curve_through([(290, 488), (400, 434), (520, 342), (640, 272), (780, 214), (900, 160), (1000, 300),
+                         (930, 420), (850, 506), (740, 552), (610, 566), (470, 584), (330, 626)], corners=(0, 5, 6, 12))
+    modelling = (_swell(690, 350, 280, 70, -26, 0.7) + _hollow(470, 540, 130, 22, -16, skin)
+                 + _hollow(900, 320, 170, 40, 62, skin) + _swell(400, 510, 34, 26, 0, 0.7))
+    jeans = solid("M860 160C920 110 990 96 1060 130V470Q1010 440 968 436Z", DENIM, 3.5, depth=12,
+                  inside=line("M920 286Q980 262 1040 290M924 298Q980 274 1040 302", SEAM, 2.5, dash="9 7")
+                  + _folds(DENIM, [(930, 150), (966, 190), (976, 240)], [(970, 420), (996, 370), (1000, 320)]))
+    turn_up = solid("M820 186Q838 152 880 146C940 230 984 340 986 430Q960 460 922 454C910 360 876 266 820 186Z",
+                    lighter(DENIM, 0.5), 3.5, depth=7,
+                    inside=line("M836 176C890 256 924 350 938 452", WHITE, 2.5, dash="9 7"))
+    rest = corner.cushion(560, 250, TEAL) + place(corner.towel(330, 200, PINK), -24, 32)
+    behind = (corner.wall(700) + corner.work_top(300, PINK) + corner.plant(586, 320)
+              + place(corner.standing_mirror(HER_BUST), *mirror) + place(rest, 750, 556, angle=-6)
+              + glow(300, 706, 170, 32, PLUM, 0.3) + cast_shadow(leg, 22, 0.14))
+    her = _limb(leg, skin, modelling, 24) + jeans + turn_up + place(_high_top(), 322, 555, 1.06, 72)
+    return behind + her, _blink(HER_LIDS, mirror)
 
 
-def _fist(thumb_up):
-    """His hand with the wrist on the left, 200 across."""
-    skin = HIS_SKIN
-    thumb = "C-40-84-22-104-18-140C-16-176 30-176 34-138Q36-104 24-78" if thumb_up else "Q-30-92 24-84"
-    palm = f"M-110-72Q-84-66-66-72{thumb}L60-60V84C10 104-50 98-76 80L-110 78"
-    edge = line(palm, face.skin_line(skin), 3.5)
-    fingers = "".join(flesh(rounded(left, top, width, 44, 22), skin, glint(f"M{left + 22} {top + 13}h30", 4, 0.3), 3, 3)
-                      for left, top, width in ((6, 50, 84), (-6, 8, 108), (-12, -36, 120), (-6, -80, 108)))
-    folded = "" if thumb_up else flesh("M-50-74C-10-100 34-90 44-60L52-4C52 22 14 26 8 0L0-36Q-30-26-50-74Z", skin, "",
-                                       3, 3)
-    return flat(palm, skin) + edge + _creases("M-52-24Q-22 0-36 50", skin) + fingers + folded
+def _finger(joints, width):
+    """From its root to its rounded tip."""
+    d = curve_through(joints, closed=False)
+    return (line(d, face.skin_line(HIS_SKIN), width + 6) + line(d, face.skin_shadow(HIS_SKIN), width)
+            + place(line(d, HIS_SKIN, width - 9), -1, -3.5) + place(line(d, SHEEN, width / 4, 0.2), 0, -width / 5))
 
 
-def _wristband(colour):
-    return solid(rounded(-24, -86, 48, 172, 16), colour, depth=6, inside=line("M-8-90V90M8-90V90", WHITE, 5, 0.9))
+def _nail(x, y, angle, size=1):
+    plate = solid("M-12-10Q8-14 12 0Q8 14-12 10Q-17 0-12-10Z", "#f3cdb0", 1.6, edge=face.skin_line(HIS_SKIN))
+    return place(plate + glint("M-8-4H3", 2.5, 0.6), x, y, size, angle)
+
+
+def _curled_fingers():
+    """From the little finger up to the index, with their tips on the palm. The origin is the middle of the wrist."""
+    fingers = (([(168, 76), (140, 88), (108, 84)], 38), ([(186, 36), (148, 48), (100, 44)], 44),
+               ([(194, -10), (152, 2), (96, 0)], 47), ([(186, -58), (150, -50), (108, -46)], 46))
+    knuckle = _crease([(6, -12), (10, 0), (7, 12)], HIS_SKIN, 2.5)
+    return "".join(_finger([root, middle, tip], width) + place(knuckle, *middle) + _nail(*tip, 184, width / 48)
+                   for (root, middle, tip), width in fingers)
+
+
+def _palm_lines():
+    return (_swell(48, -30, 44, 54, 0, 0.3) + _crease([(84, -64), (66, -6), (20, 26)], HIS_SKIN)
+            + _crease([(-6, -40), (0, 4), (-6, 46)], HIS_SKIN, 3))
+
+
+def _rolled_cuff(d, crease):
+    return solid(d, lighter(HIS_TOP, 0.55), 3.5, depth=8, inside=line(crease, darker(HIS_TOP, 0.1), 3, 0.7),
+                 edge=darker(HIS_TOP, 0.38))
+
+
+def _seated_man(arm):
+    """His side against the back of the chair, with the shadow of `arm` on it."""
+    quilting = "".join(line(f"M90 {y}Q170 {y + 26} 270 {y}", "#cf6c94", 3, 0.5) for y in range(230, 768, 130))
+    chair = solid("M104 170C96 90 240 70 262 150L300 800H140C110 600 116 360 104 170Z", "#f7b3cc", depth=16,
+                  inside=quilting)
+    neck = _limb("M384-40H548Q536 10 556 70L366 40Q388 0 384-40Z", HIS_SKIN, depth=14)
+    trim = (line("M180 300Q440 350 700 300M180 366Q440 416 700 366", WHITE, 30, 0.9)
+            + line("M356 0Q450 70 562 50", WHITE, 34) + place(flat(arm, PLUM, 0.16), 16, 14))
+    shirt = solid("M364 2Q450 62 554 48C620 110 672 200 672 310C672 440 640 560 652 800H226C250 620 206 420 208 240"
+                  "C210 110 270 30 364 2Z", HIS_TOP, 3.5, depth=14, inside=trim)
+    return chair + neck + shirt
 
 
 def upper_arm():
-    skin = HIS_SKIN
-    arm = ("M620 226Q580 214 548 216C490 160 340 160 272 262C258 244 248 226 246 196H140C132 250 100 300 104 380"
-           "C106 450 140 490 200 488C320 504 480 504 620 456Z")
-    muscles = (glow(400, 270, 140, 70, WHITE, 0.28) + glow(160, 330, 34, 90, WHITE, 0.2)
-               + _creases("M272 262Q256 290 258 322M140 440Q150 462 176 466", skin))
-    shirt = ("M556 200C640 186 700 250 770 356Q840 440 912 350C960 372 1010 378 1060 400V800H684C690 680 660 580"
-             " 650 478Q610 490 566 488Q596 340 556 200Z")
-    trim = (line("M660 560Q860 600 1060 560M660 616Q860 656 1060 616", WHITE, 26, 0.9)
-            + line("M566 196Q606 340 576 492", WHITE, 22) + line("M762 352Q840 456 920 346", WHITE, 26)
-            + line("M650 478Q700 420 706 300M650 478 690 470", darker(HIS_TOP, 0.3), 3))
-    neck = flesh(rounded(768, 280, 146, 170, 20), skin, flat(oval(840, 330, 100, 56), face.skin_shadow(skin)), depth=5)
-    hand = place(place(_fist(False), angle=-90) + place(_wristband(TEAL), 0, 104, angle=90), 194, 142, (-0.7, 0.7))
-    return (flesh(arm, skin, muscles, depth=10) + hand + neck + solid(shirt, HIS_TOP, 3.5, inside=trim, depth=12)
-            + place(his_head(), 834, 210, 0.74, -5))
+    mirror, wrist, skin = (884, 256, 1), (760, 592, 0.92, -8), HIS_SKIN
+    arm = curve_through([
+        (262, 170), (246, 290), (260, 420), (290, 540), (300, 636), (338, 700), (430, 722), (560, 712), (684, 674),
+        (764, 660), (830, 672), (900, 640), (910, 520), (868, 474), (810, 480), (750, 524), (680, 530), (586, 514),
+        (504, 524), (536, 450), (554, 340), (540, 170)], corners=(0, 18, 21))
+    modelling = (_swell(420, 330, 150, 110, 90, 0.45) + _swell(570, 580, 160, 44, 0) + _swell(350, 656, 30, 30, 0)
+                 + _hollow(400, 204, 190, 34, 0, skin) + _hollow(320, 520, 70, 20, 70, skin)
+                 + _hollow(474, 544, 60, 24, -30, skin) + _crease([(510, 520), (480, 536), (452, 566)], skin, 5)
+                 + _crease([(326, 626), (332, 660), (358, 682)], skin) + place(_palm_lines(), *wrist))
+    sleeve = solid("M246 176C250 100 310 56 392 62C480 68 544 104 556 176Z", HIS_TOP, 3, depth=9,
+                   inside=_folds(HIS_TOP, [(300, 156), (312, 120), (346, 96)], [(510, 156), (490, 124), (452, 108)]))
+    cuff = _rolled_cuff("M244 140Q400 168 554 138Q572 164 558 192Q400 222 240 194Q228 166 244 140Z",
+                        "M236 160Q380 200 560 172")
+    thumb = (flat(THUMB_ON_HANDLE, skin) + line(THUMB_ON_HANDLE, face.skin_line(skin), 3.5)
+             + _crease([(128, -116), (132, -102), (128, -88)], skin, 3) + _nail(172, -100, 12))
+    behind = (corner.wall(800) + corner.work_top(600, TEAL) + _seated_man(arm)
+              + place(corner.cushion(620, 130, VIOLET), 600, 740))
+    held = place(corner.hand_mirror(HIS_BUST), *mirror) + place(_curled_fingers() + thumb, *wrist)
+    return behind + _limb(arm, skin, modelling, 24) + sleeve + cuff + held, _blink(HIS_LIDS, mirror)
+
+
+def _watch():
+    dial = (motifs.gold(oval(0, 0, 42), depth=3) + solid(oval(0, 0, 32), WHITE, 2) + line("M0-20V0L14 8", PLUM, 4)
+            + line(oval(0, 0, 26), PLUM, 3, dash="0.1 13.5"))
+    return solid("M-26-90Q-4-96 16-86Q34 0 16 86Q-4 96-26 92Q-8 0-26-90Z", darker(GREEN, 0.25), depth=5) + place(dial, 4)
 
 
 def forearm():
-    skin = HIS_SKIN
-    arm = ("M240 130C296 180 322 250 328 312C420 284 560 296 660 320C710 332 750 350 800 354V506"
-           "C720 514 620 566 480 574C380 580 270 592 200 566C120 534 70 400 10 270Z")
-    muscles = (glow(500, 380, 220, 60, WHITE, 0.26) + glow(220, 280, 60, 90, WHITE, 0.2)
-               + _creases("M328 312Q300 326 286 356M176 510Q190 540 224 546", skin))
-    sleeve = solid("M-40-20H150Q220 50 272 138Q170 250 10 306L-40 220Z", HIS_TOP, 3.5, depth=10,
-                   inside=line("M270 122Q166 234 0 292", WHITE, 26))
-    dial = (motifs.gold(oval(0, 0, 44), depth=3) + solid(oval(0, 0, 34), WHITE, 2) + line("M0-22V0L15 9", PLUM, 4)
-            + line(oval(0, 0, 28), PLUM, 3, dash="0.1 14.56"))
-    watch = solid(rounded(-24, -86, 48, 172, 14), darker(GREEN, 0.25), depth=5) + dial
-    return (_rest(110, 556, 760, TEAL) + flesh(arm, skin, muscles, depth=10) + sleeve + place(_fist(True), 888, 427)
-            + place(watch, 772, 430) + _mirror(HIS_BUST, 748, 160, 0.82))
+    mirror, wrist, skin = (690, 150, 0.7), (790, 430, 1, -4), HIS_SKIN
+    arm = curve_through([
+        (250, 130), (296, 230), (312, 318), (400, 290), (510, 290), (630, 316), (730, 348), (786, 348), (822, 312),
+        (842, 272), (840, 226), (858, 198), (892, 206), (910, 252), (906, 304), (912, 340), (968, 350), (970, 480),
+        (910, 524), (840, 526), (786, 514), (720, 522), (620, 556), (490, 584), (350, 588), (230, 584), (156, 548),
+        (100, 440), (20, 270)], corners=(0, 2, 15, 28))
+    modelling = (_swell(500, 390, 250, 74, 4, 0.45) + _swell(200, 310, 110, 70, 62) + _swell(874, 260, 56, 16, 90)
+                 + _hollow(290, 370, 66, 26, -66, skin) + _hollow(140, 226, 170, 34, -32, skin)
+                 + _crease([(314, 314), (292, 344), (282, 390)], skin, 5)
+                 + _crease([(176, 510), (194, 544), (230, 556)], skin)
+                 + _crease([(872, 272), (888, 275), (904, 270)], skin, 3) + place(_palm_lines(), *wrist))
+    sleeve = solid("M-40-20H160Q214 40 250 110L0 270H-40Z", HIS_TOP, 3.5, depth=10,
+                   inside=_folds(HIS_TOP, [(40, 200), (30, 140), (0, 90)], [(190, 120), (160, 80), (110, 50)]))
+    cuff = _rolled_cuff("M244 86Q274 102 274 140Q170 246 22 298Q-10 282-10 246Q140 196 244 86Z",
+                        "M262 108Q150 226-4 268")
+    rest = corner.cushion(660, 240, TEAL) + place(corner.towel(360, 200, ORANGE), 20, 30)
+    behind = (corner.wall(420) + corner.work_top(250, VIOLET) + corner.inks([PINK, YELLOW], 400, 266)
+              + place(corner.standing_mirror(HIS_BUST), *mirror) + place(rest, 480, 580)
+              + corner.inks([GREEN, BLUE], 900, 720) + cast_shadow(arm, 22, 0.14))
+    him = _limb(arm, skin, modelling, 24) + sleeve + cuff + place(_curled_fingers(), *wrist)
+    return behind + him + place(_watch(), 746, 435), _blink(HIS_LIDS, mirror)
 
 
-# In the order of the game's bodies: the close-up, and the part of it that its card shows (left, top, width, height).
-BODIES = [(upper_back, (170, 0, 860, 768)), (calf, (150, 0, 874, 768)), (upper_arm, (80, 0, 944, 768)),
-          (forearm, (60, 0, 964, 768))]
+CLOSE_UPS = [back_of_hand, calf, upper_arm, forearm]  # in the order of the game's bodies

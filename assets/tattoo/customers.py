@@ -9,6 +9,8 @@ from kit.paths import oval, rounded, symmetric
 HER_SKIN, HER_HAIR, HER_TOP = mix(FAIR, PEACH, 0.6), "#8c3346", TEAL
 HIS_SKIN, HIS_HAIR, HIS_TOP = mix(TAN, BROWN, 0.12), "#46302e", ORANGE
 DENIM, SEAM = "#4f7fd0", "#ffe2a0"
+HER_HEAD_AT, HIS_HEAD_AT = (0, -584, 0.27), (0, -586, 0.28)  # on the whole figure: x, y, scale
+HER_LIDS, HIS_LIDS = face.closed_eyes(HER_SKIN), face.closed_eyes(HIS_SKIN, long_lashes=False)
 JAW = symmetric("M0-194C104-194 156-122 154-14C154 70 146 122 96 168Q52 204 0 204")
 
 
@@ -17,29 +19,29 @@ def flesh(d, skin, inside="", width=3.5, depth=14):
     return solid(d, skin, width, fill=skin, inside=rounding + inside, edge=face.skin_line(skin))
 
 
-def hoops():
+def _hoops():
     ring = oval(160, 94, 20, 26)
     return both_sides(line(ring, motifs.GOLD_EDGE, 11) + line(ring, "#ffd866", 6))
 
 
-def bun():
+def _bun():
     coils = combing([[(-20, 76), (-76, 20), (-50, -56), (30, -72)], [(10, 60), (-20, 10), (10, -20), (70, -10)]], 4,
                     HER_HAIR)
     return hair(oval(0, 0, 86, 76), HER_HAIR, coils)
 
 
-def her_head():
+def _her_head():
     cap = "M-158 10C-190-120-120-222 0-222S190-120 158 10C150-60 104-84 56-146C10-96-140-110-158 10Z"
     grain = (combing([[(50, -206), (-60, -206), (-146, -130), (-166, -20)],
                       [(54, -150), (-20, -126), (-110, -96), (-154, -10)]], 5, HER_HAIR)
              + combing([[(62, -206), (140, -150), (166, -30)], [(60, -152), (110, -98), (156, -20)]], 3, HER_HAIR))
     shadow = clipped(place(flat(cap, face.skin_shadow(HER_SKIN), 0.7), 0, 10), face.HEAD)
     tendrils = both_sides(lock([(146, -60), (152, 10), (136, 70), (146, 130)], 20, HER_HAIR))
-    return (place(bun(), 0, -244) + face.face(HER_SKIN, "#4c9a52", HER_HAIR, face.lips("#dc3f66")) + hoops() + shadow
+    return (place(_bun(), 0, -244) + face.face(HER_SKIN, "#4c9a52", HER_HAIR, face.lips("#dc3f66")) + _hoops() + shadow
             + hair(cap, HER_HAIR, grain) + tendrils + place(motifs.flower(WHITE), 84, -204, 0.8))
 
 
-def his_head():
+def _his_head():
     beard = symmetric("M0 170C40 170 58 150 64 122C90 124 136 90 142 0L156-4C158 80 150 130 100 178Q54 218 0 218")
     moustache = symmetric("M0 96C24 84 58 94 68 126C46 110 22 112 0 108")
     sides = symmetric("M0-204C100-204 164-150 160-50L156 8L141 8C140-40 132-80 112-122L0-140")
@@ -78,7 +80,7 @@ def woman():
     bangle = line("M91-354 102-360", motifs.GOLD_EDGE, 5) + line("M91-354 102-360", "#ffd866", 3)
     return (_floor_shadow(80) + both_sides(figure.leg(skin) + _sneaker(PINK) + figure.upper_arm(skin))
             + figure.torso(skin) + both_sides(jeans + turn_up) + top + belt
-            + both_sides(figure.forearm(skin) + figure.hand(skin) + bangle) + place(her_head(), 0, -584, 0.27))
+            + both_sides(figure.forearm(skin) + figure.hand(skin) + bangle) + place(_her_head(), *HER_HEAD_AT))
 
 
 def man():
@@ -99,7 +101,7 @@ def man():
             + both_sides(cloth(leg, darker(DENIM, 0.22), seams + knee)) + belt + neck
             + cloth(shirt, HIS_TOP, stripes + both_sides(line("M63-452Q62-484 72-506", darker(HIS_TOP, 0.3), 1.4)))
             + line("M-23-521Q-18-503 0-503T23-521", WHITE, 4) + both_sides(hand)
-            + place(his_head(), 0, -586, 0.28))
+            + place(_his_head(), *HIS_HEAD_AT))
 
 
 def _bust(head, skin, top):
@@ -108,4 +110,4 @@ def _bust(head, skin, top):
     return neck + solid(shoulders, top, 4, fill=gradient(lighter(top, 0.2), top)) + head
 
 
-HER_BUST, HIS_BUST = _bust(her_head(), HER_SKIN, HER_TOP), _bust(his_head(), HIS_SKIN, HIS_TOP)
+HER_BUST, HIS_BUST = _bust(_her_head(), HER_SKIN, HER_TOP), _bust(_his_head(), HIS_SKIN, HIS_TOP)

@@ -2,21 +2,21 @@
 
 from baker import backdrop, piece
 from kit import motifs
-from kit.draw import cast_shadow, faded, fit, flat, gradient, line, place, solid
+from kit.draw import cast_shadow, faded, fit, flat, line, place, solid
 from kit.palette import BLUE, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import rounded
-from kit.sheet import Sheet
 
 from . import animals, butterflies, customers, fishes, flowers
-from .close_ups import BODIES
+from .close_ups import CLOSE_UPS
+from .corner import STUDIO
 from .ink import ANCHORS
 
-STUDIO = Sheet(__file__, "studio.svg")
 INKS = [lighter(colour, 0.42) for colour in (RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET)]
 # What hangs on the wall: the tattoo, where, and the side of its frame.
 FRAMED = [(animals.TATTOOS[0], 86, 190, 116), (flowers.TATTOOS[1], 940, 130, 112), (fishes.TATTOOS[4], 940, 262, 112),
           (butterflies.TATTOOS[1], 940, 390, 104)]
 POSES = [("01", PINK), ("02", PINK), ("03", TEAL), ("05", TEAL)]
+CARD_SIZE, CARD_SCALE = (480, 388), 0.445
 
 
 def _framed(tattoo, x, y, side):
@@ -38,24 +38,32 @@ def _room():
             + _inks(INKS, 430, 324) + _inks(INKS[::2] + [lighter(PINK, 0.4)], 892, 526))
 
 
-def _card(close_up, view, anchor, colour):
+def _on_card(art):
+    """Art drawn on the canvas, as a card shows it."""
+    return place(art, -512 * CARD_SCALE, -384 * CARD_SCALE, CARD_SCALE)
+
+
+def _card(close_up, anchor, colour):
     """The close-up, with a dashed heart where the tattoo will be."""
-    left, top, width, height = view
     spot = place(flat(motifs.HEART, WHITE, 0.45) + line(motifs.HEART, PINK, 4.5, dash="9 9"), anchor[0],
                  768 - anchor[1], 1.9)
-    scale = 400 / height
-    half = min(232, width * scale / 2)
-    scene = place(close_up + spot, -(left + width / 2) * scale, -(top + height / 2) * scale, scale)
-    frame, window = rounded(-half - 4, -210, 2 * half + 8, 420, 36), rounded(6 - half, -200, 2 * half - 12, 400, 28)
+    frame, window = rounded(-236, -182, 472, 364, 36), rounded(-224, -170, 448, 340, 26)
     return (cast_shadow(frame, 9) + solid(frame, colour, 4, edge=WHITE)
-            + solid(window, colour, 3, fill=gradient(WHITE, lighter(colour, 0.8)), inside=scene))
+            + solid(window, colour, 3, inside=_on_card(close_up + spot)))
+
+
+def _standing(name, figure, lids, scale):
+    for suffix, art in (("", figure), ("_lids", lids)):
+        yield piece(f"{name}{suffix}_tattoo.png", place(art, 0, 290, scale), (300, 650))
 
 
 def assets():
     yield backdrop("Tattoo_bg_tattoo.png", _room())
-    yield piece("Men_tattoo.png", place(customers.man(), 0, 290, 0.92), (300, 650))
-    yield piece("girl_tattoo.png", place(customers.woman(), 0, 290, 0.9), (300, 650))
-    for number, ((draw, view), anchor, (pose, colour)) in enumerate(zip(BODIES, ANCHORS, POSES), 1):
-        close_up = draw()
+    yield from _standing("Men", customers.man(), place(customers.HIS_LIDS, *customers.HIS_HEAD_AT), 0.92)
+    yield from _standing("girl", customers.woman(), place(customers.HER_LIDS, *customers.HER_HEAD_AT), 0.9)
+    for number, (draw, anchor, (pose, colour)) in enumerate(zip(CLOSE_UPS, ANCHORS, POSES), 1):
+        close_up, lids = draw()
         yield backdrop(f"character_body_0{number}_tattoo.png", close_up)
-        yield piece(f"pose_{pose}_tattoo.png", _card(close_up, view, anchor, colour), (480, 444))
+        yield backdrop(f"character_body_0{number}_lids_tattoo.png", lids)
+        yield piece(f"pose_{pose}_tattoo.png", _card(close_up, anchor, colour), CARD_SIZE)
+        yield piece(f"pose_{pose}_lids_tattoo.png", _on_card(lids), CARD_SIZE)

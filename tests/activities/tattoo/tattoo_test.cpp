@@ -202,5 +202,29 @@ TEST_F(TattooTest, TheMachineStaysInHandWhenTakenOnItsWayHome) {
     EXPECT_FALSE(shows(kHint));
 }
 
+TEST_F(TattooTest, ThePayIsOwedFromTheClosingOfTheTraceAndFliesWithTheFinale) {
+    playUntil([] { return step() == Step::Done; });
+    game.wait(2.4);
+    EXPECT_EQ(Total_Coin, 500);
+    EXPECT_FALSE(shows("next_button.png"));
+    game.open("chooser");
+    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+}
+
+TEST_F(TattooTest, WhoeverIsShownBlinks) {
+    const auto expectBlink = [this](const std::string& name) {
+        const std::string lids = name + "_lids_tattoo.png";
+        for (int look = 0; look < 50 && !shows(lids); ++look) game.wait(0.1);
+        ASSERT_TRUE(shows(lids)) << lids;
+        EXPECT_EQ(centerOf(spriteOf(lids)), centerOf(spriteOf(name + "_tattoo.png")));
+        game.wait(0.2);
+        EXPECT_FALSE(shows(lids));
+    };
+    for (const char* name : {"Men", "pose_03", "character_body_03"}) {
+        expectBlink(name);
+        tapAndWait(kLeft);
+    }
+}
+
 }  // namespace
 }  // namespace game
