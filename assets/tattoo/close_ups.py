@@ -54,9 +54,9 @@ def _her_hand():
                    inside=dots + _folds(HER_TOP, [(262, 796), (246, 830), (242, 870)],
                                         [(340, 798), (356, 826), (360, 860)]))
     knit = "".join(line(f"M{x} 730V810", darker(HER_TOP, 0.15), 2, 0.5) for x in range(238, 384, 12))
-    cuff = solid("M236 738Q308 754 380 738Q386 764 382 790Q306 806 228 790Q228 762 236 738Z", lighter(HER_TOP, 0.3),
+    cuff = solid("M230 734Q308 752 380 734Q386 764 382 790Q306 806 224 790Q222 762 230 734Z", lighter(HER_TOP, 0.3),
                  2.6, depth=4, inside=knit)
-    bare = clipped(place(flat(hand.OUTLINE, PLUM, 0.14), 12, -2) + hand.left_hand(), rounded(0, 0, 1024, 770))
+    bare = clipped(place(flat(hand.OUTLINE, PLUM, 0.14), 12, -2) + hand.left_hand(), rounded(0, 0, 1024, 748))
     return place(bare + nails + ring + pearls + sleeve + cuff, -336, -524)
 
 
@@ -173,7 +173,8 @@ def upper_arm():
 def _watch():
     dial = (motifs.gold(oval(0, 0, 42), depth=3) + solid(oval(0, 0, 32), WHITE, 2) + line("M0-20V0L14 8", PLUM, 4)
             + line(oval(0, 0, 26), PLUM, 3, dash="0.1 13.5"))
-    return solid("M-26-90Q-4-96 16-86Q34 0 16 86Q-4 96-26 92Q-8 0-26-90Z", darker(GREEN, 0.25), depth=5) + place(dial, 4)
+    strap = solid("M-26-90Q-4-96 16-86Q34 0 16 86Q-4 96-26 92Q-8 0-26-90Z", darker(GREEN, 0.25), depth=5)
+    return strap + place(dial, 4)
 
 
 def forearm():
