@@ -1,5 +1,6 @@
 // Spraying the skin and rubbing the stencil on. Both count moves, by wearing down an opacity.
 
+#include "activities/common/sounds.hpp"
 #include "activities/tattoo/tattoo_view.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ Action flightHome(const DraggedTool& tool) {
 
 }  // namespace
 
-void tattooView::pickUp(DraggedTool& tool, Vec2 home, Step next) {
+void tattooView::takeTool(DraggedTool& tool, Vec2 home, Step next) {
     step = next;
     touchLock.set();
     HandHide();
@@ -22,7 +23,7 @@ void tattooView::pickUp(DraggedTool& tool, Vec2 home, Step next) {
     tool.take(home);
 }
 
-void tattooView::moveSpray(Vec2 point) {
+void tattooView::dragSpray(Vec2 point) {
     spray.sprite->setPosition(point);
     const bool isOnTarget = spray.sprite->overlaps(*sprayTarget);
     spray.sprite->setPicture(isOnTarget ? "sprey_04_tattoo.png" : kSprayAtRest);
@@ -36,7 +37,7 @@ void tattooView::moveSpray(Vec2 point) {
     finishPreparation(Step::CreamReady);
 }
 
-void tattooView::releaseSpray() {
+void tattooView::putBackSpray() {
     step = Step::SprayReady;
     audio::stop(soundId);
     audio::play(kPutBackSound);
@@ -44,7 +45,7 @@ void tattooView::releaseSpray() {
     spray.sendHome(call([this] { offerTool(Route::FromToolButton); }));
 }
 
-void tattooView::moveCream(Vec2 point) {
+void tattooView::dragCream(Vec2 point) {
     cream.sprite->setPosition(point);
     probe->setScale(0.25f);
     probe->setPosition(point);
@@ -56,7 +57,7 @@ void tattooView::moveCream(Vec2 point) {
     finishPreparation(Step::Tracing);
 }
 
-void tattooView::releaseCream() {
+void tattooView::putBackCream() {
     step = Step::CreamReady;
     audio::stop(soundId);
     cream.sprite->run(sequence(flightHome(cream), call([this] { offerTool(Route::FromCreamHand); })));
@@ -64,9 +65,7 @@ void tattooView::releaseCream() {
 
 void tattooView::workOn(Node& target, const char* sound, float soundSeconds) {
     target.setOpacity(target.opacity() - 1);
-    if (actionTimer->isRunningActions()) return;
-    soundId = audio::play(sound);
-    actionTimer->run(delay(soundSeconds));
+    soundId = playThrottled(*actionTimer, sound, soundSeconds).value_or(soundId);
 }
 
 void tattooView::finishPreparation(Step next) {

@@ -12,8 +12,9 @@ constexpr Vec2 kHandAtButton{124, 340};
 constexpr Vec2 kHandAtCream{105, 75};
 constexpr Vec2 kHandAtBody{575, 233};
 
-void slide(
-    Node& node, Vec2 to, std::function<void()> onArrival = [] {}) {
+void slide(Node& node, Vec2 to) { node.run(backInOut(moveTo(1, to))); }
+
+void slide(Node& node, Vec2 to, std::function<void()> onArrival) {
     node.run(sequence(backInOut(moveTo(1, to)), call(std::move(onArrival))));
 }
 
@@ -76,7 +77,7 @@ void tattooView::toolComplete() {
 void tattooView::viewComplete() {
     addParticles(*this, "successSparkle_fullScreen.plist", kScreenCenter);
     audio::play("cheer.mp3");
-    coin_panel_tattooView->Next_Btn->setPosition({200, 715});
+    coin_panel_tattooView->Next_Btn->setPosition(kSmallNextButton);
 }
 
 }  // namespace game

@@ -2,10 +2,11 @@
 
 #include "activities/common/activity.hpp"
 #include "activities/common/dragged_tool.hpp"
+#include "activities/common/nodes.hpp"
 #include "activities/common/pointing_hand.hpp"
 #include "activities/common/reward_popup.hpp"
 #include "activities/common/touch_lock.hpp"
-#include "activities/tattoo/designs.hpp"
+#include "activities/tattoo/design_book.hpp"
 
 namespace game {
 
@@ -48,8 +49,6 @@ private:
 
     static constexpr Vec2 kButtonAway{-200, 384};
     static constexpr Vec2 kCreamAway{-200, 100};
-    static constexpr Vec2 kBadgePosition{650, 495};
-    static constexpr int kBoughtTag = 50;
     static constexpr const char* kSprayAtRest = "sprey_01_tattoo.png";
     static constexpr const char* kWaitingDot = "Dote_1_tattoo.png";
 
@@ -60,12 +59,10 @@ private:
     void touchmanage() { touchLock.release(); }
 
     // tattoo_view.cpp
-    void addCustomers();
-    void addBook();
-    void addPages();
-    void addStencils();
-    void addTools();
-    void addHelpers();
+    void buildCustomers();
+    void buildStencils();
+    void buildTools();
+    void buildHelpers();
 
     // choosing.cpp
     void acceptChoice(Step next);
@@ -74,12 +71,7 @@ private:
     void openBook();
     void tapCover(Vec2 point);
     void tapBook(Vec2 point);
-    void turnPage(int& counter, void (tattooView::*turn)());
-    void NextPage_Turn();
-    void PreviousPage_Turn();
-    /// The page and all that is on it.
-    [[nodiscard]] std::array<Node*, 4> leafOf(int page) const;
-    void tapPart(int part);
+    void buyPart(int part);
     void choosePart(int part);
 
     // staging.cpp
@@ -92,36 +84,31 @@ private:
     void HandHide() { hintHand->handHide(); }
     void toolComplete();
     void viewComplete();
-    static void TapSound() { audio::play("tapbutton.mp3"); }
 
     // preparing.cpp
-    void pickUp(DraggedTool& tool, Vec2 home, Step next);
-    void moveSpray(Vec2 point);
-    void releaseSpray();
-    void moveCream(Vec2 point);
-    void releaseCream();
+    void takeTool(DraggedTool& tool, Vec2 home, Step next);
+    void dragSpray(Vec2 point);
+    void putBackSpray();
+    void dragCream(Vec2 point);
+    void putBackCream();
     void workOn(Node& target, const char* sound, float soundSeconds);
     void finishPreparation(Step next);
 
     // tracing.cpp
     void TattooDisplay();
     void dot_position_set();
-    void pickUpMachine();
-    void moveMachine(Vec2 point);
-    void releaseMachine();
+    void takeMachine();
+    void dragMachine(Vec2 point);
+    void putBackMachine();
     void finishTrace();
-    void TattooShow() { chosenOutline().setOpacity(255); }
-    [[nodiscard]] Sprite& chosenOutline() const { return *outlinePicture.at(designNo - 1).at(partNo - 1); }
+    void TattooShow() { chosenOutline().setOpacity(kOpaque); }
+    [[nodiscard]] Sprite& chosenOutline() const { return *outlinePicture.at(book_.design() - 1).at(partNo - 1); }
 
     Step step = Step::ChooseCustomer;
     MachineState machineState = MachineState::Away;
     TouchLock touchLock{*this};
     int bodyNo = 0;
-    int designNo = 0;
     int partNo = 0;
-    /// The pages that are turned away, and those that are not.
-    int nextTurnCount = 0;
-    int prevTurnCount = 0;
     Vec2 bodyAnchor{0, 0};
     audio::EffectId soundId = 0;
 
@@ -135,14 +122,7 @@ private:
     Sprites<tattoo::kBodyCount> bodyPicture{};
 
     Sprite* selectionButton = nullptr;
-    Sprite* book = nullptr;
-    Sprites<tattoo::kDesignCount> designThumb{};
-    Sprite* nextPageButton = nullptr;
-    Sprite* prevPageButton = nullptr;
-    Sprites<tattoo::kPartCount> bookPage{};
-    PerDesignAndPart partPicture{};
-    Sprites<tattoo::kPartCount> coinBadge{};
-    std::array<Label*, tattoo::kPartCount> priceLabel{};
+    tattoo::DesignBook book_{*this};
 
     PerDesignAndPart outlinePicture{};
     /// Its opacity counts the rubbing down, as that of `sprayTarget` counts the spraying.

@@ -1,6 +1,7 @@
 // Laying the stencil on the skin, and following its dots with the machine.
 
 #include "activities/common/celebration.hpp"
+#include "activities/common/sounds.hpp"
 #include "activities/tattoo/tattoo_view.hpp"
 
 namespace game {
@@ -15,12 +16,12 @@ void tattooView::TattooDisplay() {
 }
 
 void tattooView::dot_position_set() {
-    DotRow points = kDesigns.at(designNo - 1).dots->at(partNo - 1);
+    DotRow points = kDesigns.at(book_.design() - 1).dots->at(partNo - 1);
     for (Vec2& point : points) point += bodyAnchor - kBodyAnchors.front();
     tracer.layOut(points);
 }
 
-void tattooView::pickUpMachine() {
+void tattooView::takeMachine() {
     machineState = MachineState::InHand;
     HandHide();
     TapSound();
@@ -28,7 +29,7 @@ void tattooView::pickUpMachine() {
     tracer.pulseFirstDot();
 }
 
-void tattooView::moveMachine(Vec2 point) {
+void tattooView::dragMachine(Vec2 point) {
     machine.sprite->setPosition(point);
     probe->setScale(0.1f);
     probe->setPosition(point + kNeedleOffset);
@@ -41,7 +42,7 @@ void tattooView::moveMachine(Vec2 point) {
     if (reached > 0) tracer.dots.at(reached - 1)->setPicture("dote_3_tattoo.png");
 }
 
-void tattooView::releaseMachine() {
+void tattooView::putBackMachine() {
     machineState = MachineState::Ready;
     tracer.startOver();
     for (Sprite* dot : tracer.dots) dot->setPicture(kWaitingDot);

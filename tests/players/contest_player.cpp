@@ -13,8 +13,8 @@ void playContest(HeadlessGame& game) {
         tapPicture(game, "camera_button_contest.png");
     } else if (scene.likeState() == Gate::Open) {
         tapPicture(game, "like_button_contest.png");
-    } else if (!tapPicture(game, "Done_contest.png")) {
-        tapPicture(game, "Nxt_button.png");
+    } else {
+        tapFirstOf(game, {"Done_contest.png", kOwnNextButton});
     }
 }
 

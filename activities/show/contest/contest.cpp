@@ -1,5 +1,6 @@
 #include "activities/show/contest/contest.hpp"
 
+#include "activities/common/nodes.hpp"
 #include "activities/common/purchase.hpp"
 
 namespace game {
@@ -7,9 +8,6 @@ namespace {
 
 using namespace stage;
 
-constexpr Setup kHidden{.visible = false};
-constexpr Setup kShrunk{.scale = 0};
-constexpr Setup kClear{.opacity = 0};
 /// Turns the wide display into an upright photo.
 constexpr Vec2 kPhotoScale{0.5f, 1.3f};
 /// The confetti falls on one contestant, not on the whole stage.
@@ -33,11 +31,10 @@ contest::contest() {
     buildRounds();
     buildVoting();
     Wallet_Label = addWalletPlate(*this);
-    White_Flash = addSprite(*this, "White_Screen_flash_contest.png", kScreenCenter, kClear);
-    Curtain = addSprite(*this, "dark_Black_contest.png", kScreenCenter, kClear);
+    Fades = ScreenFades(*this);
     Hand = add(std::make_unique<PointingHand>(), {0, 0}, kHidden);
     Buttons = OwnButtons(*this, "level_button_Brelun.png");
-    Done_Button = addSprite(*this, "Done_contest.png", {170, 694}, kShrunk);
+    Done_Button = addSprite(*this, "Done_contest.png", {170, 694}, kCollapsed);
 }
 
 void contest::buildDecorations() {
@@ -48,14 +45,14 @@ void contest::buildDecorations() {
     }
     for (const Category category : kBackToFront) {
         const Decoration& decoration = kDecorations[category];
-        Shelves[category].onStage = addSprite(*this, format(decoration.pictures, 1), decoration.position, kShrunk);
+        Shelves[category].onStage = addSprite(*this, format(decoration.pictures, 1), decoration.position, kCollapsed);
     }
-    Decoration_Panel = addSprite(*this, "panel_contest.png", {954, 294}, kShrunk);
+    Decoration_Panel = addSprite(*this, "panel_contest.png", {954, 294}, kCollapsed);
     for (int category = 0; category < kCategoryCount; ++category) {
         auto& items = Shelves[category].items;
         for (int index = 0; index < kItemCount; ++index) {
             const std::string picture = format(kDecorations[category].thumbnails, index + 1);
-            items[index].thumbnail = addSprite(*this, picture, kThumbnails[index], kShrunk);
+            items[index].thumbnail = addSprite(*this, picture, kThumbnails[index], kCollapsed);
         }
         for (int index = kFreeDecorations; index < kItemCount; ++index)
             items[index].badge = addPriceBadge(*this, kLocks[index - kFreeDecorations].badge, kHidden);
@@ -63,11 +60,12 @@ void contest::buildDecorations() {
 }
 
 void contest::buildPopup() {
-    Popup = addLayer(*this, {0, 0}, kShrunk);
-    addSprite(*Popup, "Transbg.png", kScreenCenter);
-    addSprite(*Popup, "Not_Enough_Coins.png", kScreenCenter);
-    Watch_Button = addSprite(*Popup, "Watch_butoon.png", {512, 225});
-    Close_Button = addSprite(*Popup, "Close.png", {700, 525});
+    const RewardPopup::Pictures& pictures = RewardPopup::kShortOfCoinsPictures;
+    Popup = addLayer(*this, {0, 0}, kCollapsed);
+    addSprite(*Popup, pictures.shade, kScreenCenter);
+    addSprite(*Popup, pictures.panel, kScreenCenter);
+    Watch_Button = addSprite(*Popup, pictures.watch, {512, 225});
+    Close_Button = addSprite(*Popup, pictures.close, {700, 525});
 }
 
 void contest::buildRounds() {
@@ -123,10 +121,6 @@ void contest::touchEnded(Vec2 /*point*/) {
     if (Done_State != Gate::NotYet || unpickedCategory()) return;
     Done_State = Gate::Open;
     Done_Button->setScale(1);
-}
-
-void contest::behindCurtain(float wait, std::function<void()> change) {
-    Curtain->run(sequence(delay(wait), fadeTo(0.5f, 255), call(std::move(change)), fadeTo(0.5f, 0)));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "activities/common/activity.hpp"
 #include "activities/common/own_controls.hpp"
 #include "activities/common/pointing_hand.hpp"
+#include "activities/common/screen_fades.hpp"
 #include "activities/show/contest/contest_tables.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 /// plate, buttons and a reward popup of its own. Items, contestants and photos are numbered from 1.
 class contest final : public RewardedActivity {
 public:
-    [[nodiscard]] static std::unique_ptr<Scene> createScene() { return Scene::of<contest>("contest"); }
+    static std::unique_ptr<Scene> createScene() { return Scene::of<contest>("contest"); }
     contest();
 
     /// The first category that has had no pick, if there is one.
@@ -50,7 +51,6 @@ private:
     void buildVoting();
     void touchBegan(Vec2 point) override;
     void touchEnded(Vec2 point) override;
-    void behindCurtain(float wait, std::function<void()> change);
 
     // decorating.cpp
     void tapDecorations(Vec2 point);
@@ -85,7 +85,6 @@ private:
     void blackScreenCall(int firstPhoto, int secondPhoto);
     void endContest();
     void crownWinner();
-    void ViewEndParticle();
 
     Gate Done_State = Gate::NotYet;
     Gate Popup_State = Gate::NotYet;
@@ -111,8 +110,7 @@ private:
 
     Label* Wallet_Label = nullptr;
     CoinPool Coins{*this, kParked};
-    Sprite* White_Flash = nullptr;
-    Sprite* Curtain = nullptr;
+    ScreenFades Fades;
     PointingHand* Hand = nullptr;
     OwnButtons Buttons;
 };

@@ -77,7 +77,7 @@ void contest::Coin_Reduce(Vec2 target, int count) {
 void contest::openPopup() {
     Popup_State = Gate::Open;
     Popup->stopActions();
-    Popup->run(sequence(playSound("popup_open.mp3"), scaleTo(0.2f, 1)));
+    Popup->run(popupOpening());
 }
 
 void contest::tapPopup(Vec2 point) {
@@ -95,7 +95,7 @@ void contest::tapPopup(Vec2 point) {
 void contest::closePopup() {
     Popup_State = Gate::Over;
     Popup->stopActions();
-    Popup->run(sequence(playSound("popup_close.mp3"), scaleTo(0.2f, 0)));
+    Popup->run(popupClosing());
 }
 
 void contest::finishDecorating() {
@@ -109,7 +109,7 @@ void contest::finishDecorating() {
     }
     panelDatahide();
     Decoration_Panel->setScale(0);
-    behindCurtain(1, [this] {
+    Fades.behindCurtain(1, [this] {
         startRound();
         Hand->handJump({894, 433});
     });

@@ -1,18 +1,10 @@
-#include "activities/common/slots.hpp"
+#include "activities/common/model_slots.hpp"
 #include "activities/show/contest/contest.hpp"
 
 namespace game {
 namespace {
 
-void undress(Skeleton& model) {
-    for (const char* family : {"Top_%d", "L_pent_%d", "l_Black_pent_%d", "l_plazo_%d", "r_plazo_%d", "s_stiker_%d"})
-        hideSlots(model, numbered(family, 1, 10));
-    hideSlots(model, numbered("r_pent_%d", 2, 10));
-    hideSlots(model, numbered("R_Black_pent_%d", 2, 10));
-    hideSlots(model, numbered("p_stiker_%d", 3, 10));
-    hideSlots(model, numbered("scratch_%d", 1, 5));
-    hideSlots(model, {"R_pent_1", "r_Black_pent_1", "p_stiker_1", "P_stiker_2"});
-}
+void undress(Skeleton& model) { hideSlots(model, joined({model_slots::firstOutfit(), model_slots::otherOutfits()})); }
 
 /// The second contestant is drawn over the first, in slots that only she shows.
 void castFor(Skeleton& model, int photo) {
@@ -24,13 +16,10 @@ void castFor(Skeleton& model, int photo) {
 }
 
 void dress(Skeleton& model, int photo) {
-    showSlots(model, {"hair_back", "right_leg", "right_leg copy", "laft_hand", "body", "right_hand", "face", "nose",
-                      "eye_white", "eye_ball", "eye_lash", "eye_brow", "lip", "eye_blink", "l_Shoes_2", "r_Shoes_2",
-                      "hair", "laft_hand_3", "right_hand_3"});
+    showSlots(model, joined({model_slots::body(), model_slots::shoes(2)}));
     castFor(model, photo);
     const auto [top, trousers] = stage::kOutfits.at(photo - 1);
-    showSlots(model, {format("Top_%d", top), trousers == 1 ? "R_pent_1" : format("r_pent_%d", trousers),
-                      format("L_pent_%d", trousers)});
+    showSlots(model, joined({model_slots::top(top), model_slots::trousers(trousers)}));
 }
 
 }  // namespace

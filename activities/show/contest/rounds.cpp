@@ -29,8 +29,7 @@ void contest::startRound() {
 void contest::takePhoto() {
     Camera_State = Gate::Over;
     Hand->handHide();
-    White_Flash->run(sequence(fadeTo(0, 255), fadeTo(0.1f, 0)));
-    audio::play("camera_capture.mp3");
+    Fades.flash();
     showCameraFlashes(true);
     Camera_Button->run(nudge());
 

@@ -54,7 +54,7 @@ void contest::clearVote() {
 }
 
 void contest::blackScreenCall(int firstPhoto, int secondPhoto) {
-    behindCurtain(3.5f, [this, firstPhoto, secondPhoto] {
+    Fades.behindCurtain(3.5f, [this, firstPhoto, secondPhoto] {
         clearVote();
         hideSlot(1);
         hideSlot(2);
@@ -66,7 +66,7 @@ void contest::blackScreenCall(int firstPhoto, int secondPhoto) {
 
 void contest::endContest() {
     Photo_Counter = 0;
-    behindCurtain(2, [this] {
+    Fades.behindCurtain(2, [this] {
         clearVote();
         Result_Banner->setVisible(true);
     });
@@ -83,12 +83,7 @@ void contest::crownWinner() {
     winner.play(0, "hy", true);
     Buttons.offerNext();
     Coins.Coin_Plus(Wallet_Label->position(), kCoinsPerPayment, kSecondsToCheers);
-    after(kSecondsToCheers, [this] { ViewEndParticle(); });
-}
-
-void contest::ViewEndParticle() {
-    addParticles(*this, "View_End.plist", {384, 512});
-    audio::play("cheer.mp3");
+    after(kSecondsToCheers, [this] { ViewEndParticle(*this); });
 }
 
 }  // namespace game

@@ -18,9 +18,9 @@ constexpr Vec2 kShutter{852, 482};
 constexpr Vec2 kWatch{512, 225};
 constexpr Vec2 kClose{700, 525};
 
-class Contest : public GameTest {
+class ContestTest : public GameTest {
 protected:
-    Contest() { game.open(10); }
+    ContestTest() { game.open(10); }
 
     static const contest& scene() { return HeadlessGame::layer<contest>(); }
     /// The two contestants, then the model in the photo.
@@ -40,13 +40,7 @@ protected:
     }
 
     static Names outfitOf(const Skeleton& skeleton) {
-        Names worn;
-        for (const auto& [name, color] : skeleton.slots()) {
-            for (const char* kind : {"Top_", "pent_", "plazo_", "scratch_", "stiker_"}) {
-                if (color.a > 0 && name.find(kind) != std::string::npos) worn.push_back(name);
-            }
-        }
-        return worn;
+        return shownSlots(skeleton, ".*(Top|pent|plazo|scratch|stiker)_.*");
     }
 
     static Bitmap read(const std::string& path) {
@@ -56,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Contest, OneTapBuysAndTheNextAppliesAndTheBadgeStaysAway) {
+TEST_F(ContestTest, OneTapBuysAndTheNextAppliesAndTheBadgeStaysAway) {
     game.setCoins(100);
     openCategory(Speakers);
     EXPECT_EQ(countShown("Coin_For_thumb.png"), 3);
@@ -75,7 +69,7 @@ TEST_F(Contest, OneTapBuysAndTheNextAppliesAndTheBadgeStaysAway) {
     EXPECT_EQ(HeadlessGame::storedCoins(), 0);
 }
 
-TEST_F(Contest, CoinsThatAreStillBeingPaidBuyNothingAndAreTakenOnLeaving) {
+TEST_F(ContestTest, CoinsThatAreStillBeingPaidBuyNothingAndAreTakenOnLeaving) {
     game.setCoins(190);
     openCategory(Light);
     tapItem(3);
@@ -87,7 +81,7 @@ TEST_F(Contest, CoinsThatAreStillBeingPaidBuyNothingAndAreTakenOnLeaving) {
     EXPECT_EQ(HeadlessGame::storedCoins(), 90);
 }
 
-TEST_F(Contest, ThePopupReopensWhileClosingAndItsVideoPays) {
+TEST_F(ContestTest, ThePopupReopensWhileClosingAndItsVideoPays) {
     game.setCoins(0);
     openCategory(Balloons);
     tapItem(3);
@@ -99,10 +93,10 @@ TEST_F(Contest, ThePopupReopensWhileClosingAndItsVideoPays) {
     game.wait(5);
 
     EXPECT_FALSE(shows("Not_Enough_Coins.png"));
-    EXPECT_EQ(HeadlessGame::storedCoins(), 500);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kVideoPay);
 }
 
-TEST_F(Contest, LockedTapsCountAsPicksAndDoneClosesTheirPopup) {
+TEST_F(ContestTest, LockedTapsCountAsPicksAndDoneClosesTheirPopup) {
     game.setCoins(0);
     for (const Category category : kBackToFront) {
         EXPECT_FALSE(shows("Done_contest.png"));
@@ -119,7 +113,7 @@ TEST_F(Contest, LockedTapsCountAsPicksAndDoneClosesTheirPopup) {
     EXPECT_TRUE(shows("display_4_contest.png"));
 }
 
-TEST_F(Contest, EveryRoundHasItsOutfitsAndItsStarsWhoeverIsLiked) {
+TEST_F(ContestTest, EveryRoundHasItsOutfitsAndItsStarsWhoeverIsLiked) {
     struct Round {
         std::array<Names, 2> outfits;
         int leftStars;
@@ -154,7 +148,7 @@ TEST_F(Contest, EveryRoundHasItsOutfitsAndItsStarsWhoeverIsLiked) {
     }
 }
 
-TEST_F(Contest, TheContestantsLookDifferentAndEachPhotoShowsTheRightOne) {
+TEST_F(ContestTest, TheContestantsLookDifferentAndEachPhotoShowsTheRightOne) {
     const auto looksOf = [](int index) {
         return std::pair{model(index).slotAlpha("puffs"), model(index).slotAlpha("rival_hair")};
     };
@@ -167,7 +161,7 @@ TEST_F(Contest, TheContestantsLookDifferentAndEachPhotoShowsTheRightOne) {
     }
 }
 
-TEST_F(Contest, TheSnapshotShowsTheChosenDisplayAndTheModelInHerLatestOutfit) {
+TEST_F(ContestTest, TheSnapshotShowsTheChosenDisplayAndTheModelInHerLatestOutfit) {
     openCategory(Display);
     tapItem(2);
     playToPhoto(2);
@@ -194,25 +188,25 @@ TEST_F(Contest, TheSnapshotShowsTheChosenDisplayAndTheModelInHerLatestOutfit) {
     EXPECT_GT(difference(first.at(top.x, top.y), second.at(top.x, top.y)), 40);
 }
 
-TEST_F(Contest, ASnapshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+TEST_F(ContestTest, ASnapshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     std::filesystem::create_directories(snapshotPath() + "/in the way");
     playToPhoto(3);
     fileWriter().waitUntilIdle();
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("snapshot.png")));
 }
 
-TEST_F(Contest, ThePayIsOwedAsSoonAsNextAppears) {
+TEST_F(ContestTest, ThePayIsOwedAsSoonAsNextAppears) {
     playUntil([] { return scene().likeState() == Gate::Over && scene().photoNumber() == 0; });
-    while (!shows("Nxt_button.png")) game.wait(HeadlessGame::kFrame);
-    EXPECT_EQ(Total_Coin, 500);
+    while (!shows(kOwnNextButton)) game.wait(HeadlessGame::kFrame);
+    EXPECT_EQ(Total_Coin, kStartingCoins);
 
-    players::tapPicture(game, "Nxt_button.png");
+    players::tapPicture(game, kOwnNextButton);
     EXPECT_EQ(HeadlessGame::sceneName(), "LoadingScreen");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
-TEST_F(Contest, TheWinnerWavesOnEvenAfterAQuickLastRound) {
-    playUntil([] { return shows("Nxt_button.png"); });
+TEST_F(ContestTest, TheWinnerWavesOnEvenAfterAQuickLastRound) {
+    playUntil([] { return shows(kOwnNextButton); });
     game.wait(5);
     EXPECT_EQ(model(0).animationOn(0), "hy");
 }

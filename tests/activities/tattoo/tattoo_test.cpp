@@ -46,9 +46,6 @@ protected:
     void takeMachine() {
         playUntil([] { return studio().currentMachineState() == MachineState::InHand; });
     }
-    void wiggle(Vec2 point, int moves) {
-        for (int move = 0; move < moves; ++move) game.move(point + Vec2{move % 2, 0});
-    }
     void touchDot(int number) { moveFinger(game, tracer().dots.at(number - 1)->position() + Vec2{115, 115}); }
 };
 
@@ -97,10 +94,10 @@ TEST_F(TattooTest, PagesTurnToTheEndAndBackAndAPurchaseStaysMade) {
     openBookAt(fish);
     tapAndWait(kNextPage, 0.5);
     tapAndWait(kPart);
-    EXPECT_EQ(Total_Coin, 500) << "a turning page takes no tap";
+    EXPECT_EQ(Total_Coin, kStartingCoins) << "a turning page takes no tap";
     tapAndWait(kPart, 2);
     EXPECT_EQ(step(), Step::ChoosePart);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 400);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins - kItemPrice);
 
     turnPages(kNextPage, 5);
     EXPECT_FALSE(shows(fish.thumbnailOf(5)));
@@ -109,7 +106,7 @@ TEST_F(TattooTest, PagesTurnToTheEndAndBackAndAPurchaseStaysMade) {
     EXPECT_TRUE(shows(fish.thumbnailOf(1)));
     turnPages(kNextPage, 1);
     tapAndWait(kPart, 2);
-    EXPECT_EQ(Total_Coin, 400);
+    EXPECT_EQ(Total_Coin, kStartingCoins - kItemPrice);
     playTo(Step::CreamReady);
     EXPECT_TRUE(shows(fish.outlineOf(2)));
 }
@@ -118,7 +115,7 @@ TEST_F(TattooTest, TooFewCoinsOfferAVideoWhoseRewardBuysThePart) {
     game.setCoins(99);
     openBookAt(kDesigns[0]);
     turnPages(kNextPage, 1);
-    for (const char* answer : {"close-btnvideonew.png", "watch-btnvideonew.png"}) {
+    for (const char* answer : {kCloseButton, kWatchButton}) {
         game.takeSounds();
         tapAt(game, kPart);
         EXPECT_THAT(game.takeSounds(), IsEmpty());
@@ -128,7 +125,7 @@ TEST_F(TattooTest, TooFewCoinsOfferAVideoWhoseRewardBuysThePart) {
         game.wait(4);
     }
     tapAndWait(kPart, 2);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 499);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 99 + kVideoPay - kItemPrice);
 }
 
 TEST_F(TattooTest, NothingIsTakenWhileItSlidesInEvenAfterALateReward) {
@@ -160,15 +157,15 @@ TEST_F(TattooTest, SprayAndCreamEachTake231MovesOnTheirTargetAcrossReleases) {
                            Job{Step::CreamReady, kCreamHand, Step::Creaming, Step::Tracing}}) {
         playTo(job.ready);
         pressAt(game, job.home);
-        wiggle({950, 60}, 50);
-        wiggle(kScreenCenter, 100);
+        wiggle(game, {950, 60}, 50);
+        wiggle(game, kScreenCenter, 100);
         tapAndWait(job.home, 0.6);
         EXPECT_EQ(step(), job.ready);
         EXPECT_TRUE(shows(kHint));
         pressAt(game, job.home);
-        wiggle(kScreenCenter, 130);
+        wiggle(game, kScreenCenter, 130);
         EXPECT_EQ(step(), job.working);
-        wiggle(kScreenCenter, 1);
+        wiggle(game, kScreenCenter, 1);
         EXPECT_EQ(step(), job.next);
     }
 }
@@ -187,7 +184,7 @@ TEST_F(TattooTest, DotsCountInOrderAndAReleaseStartsTheTraceOver) {
     for (const char* dot : {"Dote_1_tattoo.png", "dote_2_tattoo.png", "dote_3_tattoo.png"}) EXPECT_FALSE(shows(dot));
     EXPECT_TRUE(shows(kHint));
     finishActivity(game);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
 TEST_F(TattooTest, TheMachineStaysInHandWhenTakenOnItsWayHome) {
@@ -205,10 +202,10 @@ TEST_F(TattooTest, TheMachineStaysInHandWhenTakenOnItsWayHome) {
 TEST_F(TattooTest, ThePayIsOwedFromTheClosingOfTheTraceAndFliesWithTheFinale) {
     playUntil([] { return step() == Step::Done; });
     game.wait(2.4);
-    EXPECT_EQ(Total_Coin, 500);
+    EXPECT_EQ(Total_Coin, kStartingCoins);
     EXPECT_FALSE(shows("next_button.png"));
     game.open("chooser");
-    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
+    EXPECT_EQ(HeadlessGame::storedCoins(), kStartingCoins + kActivityPay);
 }
 
 TEST_F(TattooTest, WhoeverIsShownBlinks) {
