@@ -13,8 +13,8 @@ constexpr std::array<const char*, kBodyCount> kPoses{"pose_01", "pose_02", "pose
 constexpr int kStencilOpacity = 50;
 
 Sprite* addCustomer(Node& studio, const std::string& name, Vec2 position) {
-    Sprite* customer = addSprite(studio, name + "_tattoo.png", position);
-    addBlink(*customer, name + "_lids_tattoo.png");
+    Sprite* customer = addSprite(studio, format("%s_tattoo.png", name.c_str()), position);
+    addBlink(*customer, format("%s_lids_tattoo.png", name.c_str()));
     return customer;
 }
 
