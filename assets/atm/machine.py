@@ -2,10 +2,10 @@
 
 from baker import backdrop, cut
 from kit import motifs
-from kit.draw import around, both_sides, flat, glint, glow, gradient, line, place, solid, text
+from kit.draw import both_sides, flat, glint, glow, gradient, line, place, solid, text
 from kit.motifs import gold
 from kit.palette import BLUE, GREEN, ORANGE, PINK, PLUM, RED, SKY, VIOLET, WHITE, YELLOW, darker, lighter
-from kit.paths import oval, polar, polygon, rounded, symmetric
+from kit.paths import oval, rounded, symmetric
 from kit.salon_tools import steel
 from kit.sheet import Sheet
 
@@ -16,6 +16,7 @@ CASE = "#62b4ee"
 AXIS = 504
 SCREEN_CENTRE, SLOT, BUTTON = (446, 257), (618, 378), (610, 432)
 SCREEN = rounded(-110, -80, 220, 160, 16)
+RAYS = motifs.sunburst(12, 158.4, 44.5, WHITE, 0.3)
 # The digit that each file shows, whatever its name says, and its colour.
 COUNTDOWN = {"4_ATM": (4, VIOLET), "2ATM": (3, PINK), "3ATM": (2, ORANGE), "4ATM": (1, GREEN)}
 
@@ -52,13 +53,9 @@ def _cabinet():
 
 
 def _screen():
-    welcome = solid(SCREEN, SKY, 2, fill=gradient("#e4f9ff", lighter(SKY, 0.2)), inside=_sunburst())
+    welcome = solid(SCREEN, SKY, 2, fill=gradient("#e4f9ff", lighter(SKY, 0.2)), inside=RAYS)
     return (solid(rounded(-120, -90, 240, 180, 24), PLUM, depth=4) + welcome + place(piggy_bank(), 0, 10, 1.05)
             + motifs.sparkle(-80, -46, 13) + motifs.sparkle(82, 40, 11))
-
-
-def _sunburst():
-    return around(flat(polygon([(0, 0), polar(160, -8), polar(160, 8)]), WHITE, 0.3), 12)
 
 
 def _keypad():
@@ -93,7 +90,7 @@ def _button():
 
 
 def _countdown(digit, colour):
-    return (solid(SCREEN, colour, 2, inside=_sunburst()) + solid(oval(0, 0, 64), colour, 4, fill=WHITE)
+    return (solid(SCREEN, colour, 2, inside=RAYS) + solid(oval(0, 0, 64), colour, 4, fill=WHITE)
             + text(str(digit), 0, 38, 108, colour, colour, 5, font="Quicksand"))
 
 

@@ -5,7 +5,7 @@ from kit import controls, effects, motifs
 from kit.draw import both_sides, cast_shadow, clipped, flat, glint, gradient, line, place, solid, text
 from kit.motifs import gold
 from kit.palette import GREEN, INK, PINK, PLUM, RED, ROSE, TEAL, VIOLET, WHITE, darker, lighter
-from kit.paths import oval, rounded
+from kit.paths import CANVAS, oval, rounded
 
 CARD_UPRIGHT = (90, 130)
 SWALLOWED = (0, 42, 84, 128)  # how far the card is inside the slot in each frame
@@ -69,7 +69,7 @@ def assets():
         yield piece(f"Card_{frame}_ATM.png", clipped(upright, rounded(-width / 2, -height / 2, width, height)),
                     CARD_UPRIGHT)
     yield piece("Note_ATM.png", banknote(), (142, 80))
-    yield backdrop("black_BG_ATM.png", flat(rounded(0, 0, 1024, 768), "#24102e", 0.5))
+    yield backdrop("black_BG_ATM.png", flat(CANVAS, "#24102e", 0.5))
     yield piece("Popup_ATM.png", _popup(), (660, 470))
     yield piece("Text_ATM.png", place(_title(), 0, 18), (490, 260))
     yield piece("Not_ATM.png", _counter(), (510, 150))

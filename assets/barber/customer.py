@@ -1,9 +1,8 @@
 """The customer's skeleton, and the thumbnails and lather that must match it."""
 
 from baker import Animation, Bone, Skeleton, Slot, cut, piece
-from kit.controls import tile
-from kit.draw import both_sides, clipped, fit, mirrored, place
-from kit.paths import rounded
+from kit.controls import tile_showing
+from kit.draw import both_sides, fit, mirrored, place
 
 from . import beards, earrings, features, haircuts
 
@@ -70,9 +69,7 @@ def portrait(haircut=1, beard=""):
 
 
 def _thumbnail(name, art):
-    width, height = THUMBNAIL
-    window = rounded(3.5 - width / 2, 3.5 - height / 2, width - 7, height - 7, 16)
-    return piece(name, tile(width, height, "#d9f3f0") + clipped(art, window), THUMBNAIL)
+    return piece(name, tile_showing(art, *THUMBNAIL, "#d9f3f0", 16), THUMBNAIL)
 
 
 def assets():

@@ -1,10 +1,11 @@
 """The customer without hair or beard, drawn about the point between his eyes."""
 
 from kit import face, motifs
-from kit.draw import both_sides, clipped, flat, glint, glow, gradient, line, place, solid, tiles
+from kit.draw import both_sides, clipped, flat, glint, glow, gradient, line, place, solid
+from kit.fabrics import upright_stripes
 from kit.locks import hair
 from kit.palette import BLUE, RED, TEAL, WHITE, darker, lighter
-from kit.paths import oval, rounded, symmetric
+from kit.paths import oval, symmetric
 
 SKIN, HAIR, CLAY = "#f7c59c", "#7d4424", "#8fdcae"
 SKIN_LINE, SKIN_SHADOW = face.skin_line(SKIN), face.skin_shadow(SKIN)
@@ -54,7 +55,7 @@ def shoulders():
     neck = solid(symmetric("M0 120L76 120C74 190 76 230 88 262L0 300"), SKIN, 3.5, fill=SKIN, edge=SKIN_LINE,
                  inside=flat(oval(0, 170, 110, 72), SKIN_SHADOW))
     cape = symmetric("M0 270L86 240C130 270 214 276 254 312C286 342 300 390 308 440L0 440")
-    stripes = flat(cape, tiles(flat(rounded(0, 0, 4, 10), WHITE, 0.35), 26, 10))
+    stripes = flat(cape, upright_stripes(WHITE, 4, 26, opacity=0.35))
     creases = "M110 290Q170 350 178 440H160Q158 360 110 290ZM222 330Q250 380 252 440H238Q242 380 222 330Z"
     folds = both_sides(flat(creases, darker(TEAL, 0.3), 0.35))
     collar = solid(symmetric("M0 262Q54 260 82 226Q96 232 98 254Q62 294 0 294"), "#e9eef8", depth=4,

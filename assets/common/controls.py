@@ -7,9 +7,8 @@ from kit.draw import flat, glint, gradient, line, place, radial, solid, text
 from kit.hints import pointing_hand, slanted_hand
 from kit.motifs import coin
 from kit.palette import GOLD, GREEN, ORANGE, PINK, VIOLET, WHITE, YELLOW
-from kit.paths import oval, rounded
+from kit.paths import CANVAS, oval
 
-SCREEN = rounded(0, 0, 1024, 768)
 NIGHT = "#24102e"
 
 # colour, sign, files
@@ -50,9 +49,9 @@ def money():
 
 def covers():
     for name in ("Transparent_Bgvideonew", "Transbg"):
-        yield backdrop(f"{name}.png", flat(SCREEN, NIGHT, 0.7))
-    yield backdrop("White_Screen_flash_contest.png", flat(SCREEN, WHITE))
-    yield backdrop("dark_Black_contest.png", flat(SCREEN, radial("#3a1a48", NIGHT, radius=0.7)))
+        yield backdrop(f"{name}.png", flat(CANVAS, NIGHT, 0.7))
+    yield backdrop("White_Screen_flash_contest.png", flat(CANVAS, WHITE))
+    yield backdrop("dark_Black_contest.png", flat(CANVAS, radial("#3a1a48", NIGHT, radius=0.7)))
 
 
 def assets():

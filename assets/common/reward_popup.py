@@ -2,8 +2,8 @@
 
 from baker import piece
 from kit import controls
-from kit.draw import around, both_sides, clipped, flat, glint, glow, gradient, line, place, rod, solid, text
-from kit.motifs import coin, gold, sparkle
+from kit.draw import both_sides, clipped, flat, glint, glow, gradient, line, place, rod, solid, text
+from kit.motifs import coin, gold, sparkle, sunburst
 from kit.palette import GOLD, GREEN, INK, PINK, PLUM, RED, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, rounded, symmetric
 
@@ -35,7 +35,7 @@ def coin_heap():
 
 def popup():
     board = rounded(-198, -140, 396, 292, 40)
-    beams = place(around(flat("M0 0-40-330H40Z", WHITE, 0.55), 14), 112, 10) + glow(112, 10, 100, colour=YELLOW)
+    beams = place(sunburst(14, 330, 80, WHITE, 0.55), 112, 10) + glow(112, 10, 100, colour=YELLOW)
     paper = solid(board, PINK, 9, fill=gradient("#fff6e0", "#ffd9ec"), edge=PINK, inside=beams)
     header = clipped(solid("M-210-150H210V-84Q0-62-210-84Z", PINK, 0) + glint("M-166-124H130", 5, 0.3), board)
     stitches = line(rounded(-186, -128, 372, 268, 30), "#f7a8cb", 2, dash="7 7")

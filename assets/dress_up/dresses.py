@@ -1,12 +1,12 @@
 """Ten dresses."""
 
 from kit import motifs
-from kit.draw import both_sides, line, place, tiles
+from kit.draw import both_sides, line, place
+from kit.fabrics import dots, fish_scales, sprinkled
 from kit.figure import SIDE, WAIST, contour, through
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 from kit.paths import symmetric
-from kit.tailoring import (CAP_SLEEVE, bodice, buttons, cloth, darts, dots, draped_skirt, frill, hem_points,
-                           puff_sleeve, sprinkled)
+from kit.tailoring import CAP_SLEEVE, bodice, buttons, cloth, darts, draped_skirt, frill, hem_points, puff_sleeve
 
 from .trimmings import CORAL, DAISY, LILAC, LINEN, MINT, MOON, NAVY, belt, plain_star, round_collar, sash, sleeves
 
@@ -38,7 +38,7 @@ def sundress():
 
 
 def mermaid_gown():
-    scales = tiles(line("M0 0Q7 15 14 0M-7 7Q0 22 7 7Q14 22 21 7M-7-7Q0 8 7-7Q14 8 21-7", "#b9fff0", 1, 0.7), 14, 14)
+    scales = fish_scales("#b9fff0", 14)
     sheath = symmetric(f"M0 {WAIST}{through(contour(SIDE, WAIST, -180, 3))}Q20-170 0-146")
     tail = "".join(draped_skirt(colour, hem, width, top=-196, top_width=39, waves=9, ripple=5)
                    for colour, hem, width in ((LILAC, -46, 98), (MINT, -92, 76)))

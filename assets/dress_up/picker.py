@@ -1,10 +1,8 @@
 """The category buttons, the panel and the thumbnails."""
 
 from baker import Particles, piece
-from baker.definitions import self_contained
-from baker.raster import ink_box
 from kit import controls, effects, figure, motifs
-from kit.draw import both_sides, clipped, fit, line, place, rod, solid
+from kit.draw import both_sides, bounds, fit, line, place, rod, solid
 from kit.figure import on_head
 from kit.palette import PINK, ROSE, SILVER, TEAL, WHITE, YELLOW, darker
 from kit.paths import rounded, symmetric
@@ -46,13 +44,13 @@ def trousers_card(leg):
 def shoes_card(shoe):
     """Low shoes stand on a footstool, above the price badge. Boots are known by their shafts."""
     feet = both_sides(figure.leg(SKIN) + shoe)
-    _, top, _, _ = ink_box(self_contained(shoe))
+    _, top, _, _ = bounds(shoe)
     return place(feet, 0, 40, 0.9) if top < LOW_SHOE else FOOTSTOOL + place(feet, 0, -3, 0.9)
 
 
 def necklace_card(necklace):
     """This family's price badge lies higher. The necklace hangs round it, with its ornament in view below."""
-    _, top, _, height = ink_box(self_contained(necklace))
+    _, top, _, height = bounds(necklace)
     return place(BUST + necklace, 0, 42 - (top + height) * 1.95, 1.95)
 
 
@@ -96,16 +94,10 @@ ICONS = [
 ]
 
 
-def _thumbnail(art, size, paper):
-    width, height = size
-    window = rounded(-width / 2 + 3.5, -height / 2 + 3.5, width - 7, height - 7, 18)
-    return controls.tile(width, height, paper) + clipped(art, window)
-
-
 def assets():
     for name, items, card, size, paper in FAMILIES:
         for number, item in enumerate(items, 1):
-            yield piece(f"{name}_Thumb_{number}.png", _thumbnail(card(item), size, paper), size)
+            yield piece(f"{name}_Thumb_{number}.png", controls.tile_showing(card(item), *size, paper), size)
     for number, icon in enumerate(ICONS, 1):
         yield piece(f"gd_button_{number}.png", controls.plate(BUTTON_SIDE) + icon, (BUTTON_SIDE, BUTTON_SIDE))
     arrow = controls.page_arrow(76, 50)

@@ -3,10 +3,11 @@
 from baker import backdrop
 from kit import motifs
 from kit.draw import both_sides, flat, place, rod
+from kit.fabrics import dots, stripes
 from kit.palette import PLUM, ROSE, SKY, WHITE, YELLOW, lighter
 from kit.paths import oval
 from kit.sheet import Sheet
-from kit.tailoring import bodice, cloth, dots, draped_skirt, puff_sleeve, stripes
+from kit.tailoring import bodice, cloth, draped_skirt, puff_sleeve
 
 from .trimmings import HANGER, LILAC, LINEN, MINT, sash
 

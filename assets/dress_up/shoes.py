@@ -2,10 +2,11 @@
 
 from kit import motifs
 from kit.draw import flat, glint, line, place, rod, solid
+from kit.fabrics import dots
 from kit.figure import ANKLE, INSEAM, SIDE, contour, through
 from kit.palette import CREAM, GREEN, INK, PINK, RED, ROSE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.paths import oval, rounded
-from kit.tailoring import cloth, dots, scallops
+from kit.tailoring import cloth, scallops
 
 from .trimmings import DAISY, LILAC, LINEN, NIGHT, stitches
 

@@ -2,11 +2,11 @@
 
 from kit import motifs
 from kit.draw import both_sides, flat, line, place, solid, text, tiles
+from kit.fabrics import dots, gingham, sprinkled, stripes
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
                          YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
-from kit.tailoring import (band, bodice, buttons, checks, cloth, darts, dots, draped_skirt, frill, hem_points,
-                           puff_sleeve, sprinkled, stripes)
+from kit.tailoring import band, bodice, buttons, cloth, darts, draped_skirt, frill, hem_points, puff_sleeve
 
 from .trimmings import (CHERRIES, CORAL, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, STRAWBERRY, belt, creases, plain_heart,
                         plain_star, round_collar, sash, shirt_collar, sleeves, stitches)
@@ -92,7 +92,7 @@ def winter_jumper():
 
 
 def knotted_shirt():
-    plaid = checks(GREEN)
+    plaid = gingham(GREEN)
     knot = (both_sides(cloth("M0-384Q20-388 28-360Q8-362 0-384Z", LINEN, pattern=plaid, depth=2))
             + cloth(oval(0, -384, 6), GREEN, depth=0))
     placket = flat(rounded(-3.5, -504, 7, 120), LINEN) + creases("M0-386-26-404M0-386 26-404", GREEN)

@@ -3,8 +3,8 @@
 from kit import motifs
 from kit.draw import both_sides, flat, line, place, rod, solid
 from kit.figure import WAIST
-from kit.paths import oval, rounded, star, symmetric
 from kit.palette import GOLD, GREEN, RED, WHITE, YELLOW, darker, lighter
+from kit.paths import oval, rounded, star, symmetric
 from kit.tailoring import band, cloth, cuff, sleeve
 
 NAVY, DENIM, MINT, LILAC, CORAL, NIGHT = "#2f3f8f", "#4f8edc", "#62d6b4", "#b08cf0", "#ff7d73", "#43365c"

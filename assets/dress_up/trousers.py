@@ -2,10 +2,11 @@
 
 from kit import motifs
 from kit.draw import flat, glow, line, place
+from kit.fabrics import dots, gingham, sprinkled, stripes
 from kit.figure import INSEAM, SIDE, WAIST, contour, measure
 from kit.palette import GOLD, ORANGE, PINK, RED, ROSE, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter
 from kit.paths import curve_through, rounded
-from kit.tailoring import buttons, checks, cloth, dots, frill, sprinkled, stripes, trouser_leg
+from kit.tailoring import buttons, cloth, frill, trouser_leg
 
 from .trimmings import CORAL, DAISY, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, creases, plain_heart, plain_star, stitches
 
@@ -94,12 +95,12 @@ def track_trousers():
 
 
 def ruffled_capris():
-    return (_ruffle(LINEN, -122) + _ruffle(MINT, -132) + _leg(MINT, -130, pattern=checks(WHITE, 12), waistband=ROSE)
+    return (_ruffle(LINEN, -122) + _ruffle(MINT, -132) + _leg(MINT, -130, pattern=gingham(WHITE, 12), waistband=ROSE)
             + place(motifs.bow(ROSE), 38, -138, 0.18))
 
 
 def tartan_bermudas():
-    lines = flat(rounded(0, -400, 70, 220), checks(NAVY, 24)) + flat(rounded(0, -400, 70, 220), stripes(YELLOW, 1, 24))
+    lines = flat(rounded(0, -400, 70, 220), gingham(NAVY, 24)) + flat(rounded(0, -400, 70, 220), stripes(YELLOW, 1, 24))
     return (_leg(RED, -204, lines + line("M12-400V-200M36-400V-200", YELLOW, 1), waistband=NAVY, flare=7)
             + _turn_up(NAVY, -202, 10, 10))
 

@@ -1,11 +1,9 @@
 """The stickers and the sewn-on patterns, each about 100 units across and centred on the origin."""
 
-from kit import motifs
-from kit.draw import around, both_sides, flat, glint, line, place, solid, tiles
+from kit import fabrics, motifs
+from kit.draw import around, both_sides, flat, glint, line, place, solid
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.paths import oval, polar, rounded, symmetric
-
-from . import fabrics
 
 
 def rainbow():
@@ -56,11 +54,11 @@ def _frayed_rip():
 def _patchwork():
     def square(colour, fabric):
         cloth = rounded(-30, -30, 60, 60, 8)
-        return (solid(cloth, colour, 3, inside=flat(cloth, tiles(*fabric)))
+        return (solid(cloth, colour, 3, inside=flat(cloth, fabric))
                 + line(rounded(-24, -24, 48, 48, 5), INK, 2, dash="5 5"))
 
-    return (place(square(TEAL, fabrics.spots(size=7, pitch=20)), -13, -14, angle=-14)
-            + place(square(RED, fabrics.gingham(side=7)), 14, 14, angle=10))
+    return (place(square(TEAL, fabrics.dots(WHITE, 7, 20, 8)), -13, -14, angle=-14)
+            + place(square(RED, fabrics.gingham(WHITE, 14, 45, 0.36)), 14, 14, angle=10))
 
 
 def _embroidered_spray():

@@ -1,7 +1,7 @@
 """The things of a dressmaker's workroom. Those that stand have their foot on the origin; the rest are centred."""
 
 from kit import motifs
-from kit.draw import both_sides, flat, glint, line, place, rod, solid, tiles
+from kit.draw import both_sides, flat, glint, line, place, rod, solid
 from kit.palette import CREAM, GOLD, GREEN, PINK, PLUM, RED, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker
 from kit.paths import oval, polar, rounded, symmetric
 
@@ -38,14 +38,14 @@ def tape_measure(d):
 def bolt(colour, fabric):
     """A roll of cloth, standing 200 high."""
     roll = "M-22-192V-6Q0 6 22-6V-192Z"
-    return (solid(roll, colour, 2.5, inside=flat(roll, tiles(*fabric)), depth=6)
+    return (solid(roll, colour, 2.5, inside=flat(roll, fabric), depth=6)
             + solid(oval(0, -192, 22, 9), colour, 2.5)
             + line("M-14-192a14 5 0 1 1 20 4a8 3 0 1 1 0-6", darker(colour), 2))
 
 
 def folded_cloth(colour, fabric):
     fold = "M-52-24H50Q60-12 50 0H-52Q-64-12-52-24Z"
-    return solid(fold, colour, 2.5, inside=flat(fold, tiles(*fabric)), depth=3) + line("M-46-12H52", darker(colour), 2)
+    return solid(fold, colour, 2.5, inside=flat(fold, fabric), depth=3) + line("M-46-12H52", darker(colour), 2)
 
 
 def button_jar():
@@ -64,7 +64,7 @@ def dress_form(colour, fabric, sash):
     bodice = symmetric("M0-338Q24-362 49-342C52-316 34-296 32-268L0-268")
     skirt = symmetric("M0-270L32-270C62-240 82-180 92-124Q72-106 50-118Q26-100 0-112")
     folds = line("M14-262Q40-190 50-118M-14-262Q-40-190-50-118M0-262V-112", darker(colour), 2, 0.6)
-    dress = "".join(solid(d, colour, 2.5, inside=flat(d, tiles(*fabric)) + extra, depth=7)
+    dress = "".join(solid(d, colour, 2.5, inside=flat(d, fabric) + extra, depth=7)
                     for d, extra in ((skirt, folds), (bodice, "")))
     waist = solid(rounded(-35, -279, 70, 16, 5), sash, 2.5) + place(motifs.bow(sash), 14, -266, 0.46)
     return flat(oval(0, 0, 66, 10), PLUM, 0.12) + stand + bust + dress + waist

@@ -1,24 +1,25 @@
 """The atelier, the cutting table, the sewing corner and the showroom."""
 
 from baker import backdrop, cut
-from kit import motifs
+from kit import fabrics, motifs
 from kit.draw import both_sides, faded, fit, flat, glow, line, place, rod, solid
 from kit.palette import CREAM, GOLD, ORANGE, PINK, PLUM, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
-from kit.paths import oval, polar, rounded
+from kit.paths import CANVAS, oval, polar, rounded
 from kit.sheet import Sheet
 
-from . import cuts, designs, fabrics, props
+from . import cuts, designs, props
 from .trims import button
 
 ROOMS = Sheet(__file__, "rooms.svg")
 PASTELS = [lighter(colour, 0.4) for colour in (PINK, GOLD, TEAL, VIOLET, SKY, ORANGE)]
-CLOTHS = list(zip(PASTELS, (fabrics.spots(size=8, pitch=26), fabrics.gingham(side=8), fabrics.scales(WHITE),
-                            fabrics.stars(WHITE, CREAM), fabrics.zigzags(WHITE, WHITE), fabrics.spots(CREAM))))
+CLOTHS = list(zip(PASTELS, (
+    fabrics.dots(WHITE, 8, 26, 8), fabrics.gingham(WHITE, 16, 45, 0.36), fabrics.fish_scales(WHITE),
+    fabrics.starry(WHITE, CREAM), fabrics.zigzags(WHITE, WHITE), fabrics.dots(CREAM, 12, 40, 8))))
 
 
 def _haze(opacity):
     """Keeps the furnishings paler than whatever can be touched."""
-    return flat(rounded(0, 0, 1024, 768), WHITE, opacity)
+    return flat(CANVAS, WHITE, opacity)
 
 
 def _shelf_of_spools(count):

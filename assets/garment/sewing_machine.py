@@ -1,12 +1,12 @@
 """The frames of the sewing machine at work, and of the needle that runs along below it."""
 
 from baker import cut, piece
-from kit import motifs
-from kit.draw import around, flat, glint, glow, line, place, rod, solid, tiles
+from kit import fabrics, motifs
+from kit.draw import around, flat, glint, glow, line, place, rod, solid
 from kit.palette import CREAM, GOLD, PINK, PLUM, ROSE, SILVER, TEAL, VIOLET, WHITE, darker
 from kit.paths import oval, rounded
 
-from . import fabrics, props
+from . import props
 
 BODY = "#f567a5"
 NEEDLE_DROPS = (0, 12, 24, 12)  # one for each frame
@@ -23,8 +23,8 @@ def _hand_wheel(frame):
 def _cloth(frame):
     """It moves on by a quarter of its print's repeat with each frame, so that the four frames loop."""
     shape = "M262 470Q300 440 350 446H470Q490 460 500 480Q400 476 330 492Q300 520 262 518Q276 494 262 470Z"
-    art, width, height, _ = fabrics.spots()
-    moving = place(flat(rounded(200, 420, 400, 120), tiles(art, width, height)), -frame * width / 4)
+    pitch = 40
+    moving = place(flat(rounded(200, 420, 400, 120), fabrics.dots(WHITE, 12, pitch)), -frame * pitch / 4)
     seam = place(line("M376 462H230", PLUM, 3, dash="9 7"), -4 * frame)
     return solid(shape, TEAL, inside=moving + seam, depth=4)
 

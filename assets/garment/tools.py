@@ -1,14 +1,13 @@
 """The pencils and scissors, and the controls of the decorating."""
 
 from baker import piece
-from kit import motifs
+from kit import fabrics, motifs
 from kit.controls import page_arrow, panel, plate, tile
-from kit.draw import cast_shadow, die_cut, fit, flat, glint, gradient, line, place, solid, tiles
+from kit.draw import cast_shadow, die_cut, fit, flat, glint, gradient, line, place, solid
 from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, TEAL, VIOLET, WHITE, YELLOW, darker,
                          lighter)
 from kit.paths import oval, rounded
 
-from . import fabrics
 from .designs import DENIM
 from .emblems import PATTERNS, STICKERS
 from .trims import THREAD
@@ -58,7 +57,7 @@ def _sticker_tile(sticker, priced):
 def _denim_swatch(pattern):
     """Round and a little to the right, because the first one also lies on its tab's plate."""
     cloth = oval(3, 0, 33)
-    return (solid(cloth, DENIM, 2.5, inside=flat(cloth, tiles(*fabrics.twill())))
+    return (solid(cloth, DENIM, 2.5, inside=flat(cloth, fabrics.twill()))
             + line(oval(3, 0, 29.5), THREAD, 1.3, dash="3 4") + place(pattern, 3, 0, 0.5))
 
 

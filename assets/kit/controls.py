@@ -1,6 +1,6 @@
 """Buttons, plates and panels, centred on the origin, so that every scene's controls look like one family."""
 
-from .draw import cast_shadow, flat, gradient, line, place, solid
+from .draw import cast_shadow, clipped, flat, gradient, line, place, solid
 from .motifs import gold
 from .palette import PINK, PLUM, WHITE, darker, lighter
 from .paths import oval, rounded
@@ -13,7 +13,8 @@ TICK = line("M-17 2-5 14 18-12", WHITE, 10)
 CROSS = line("M-13-13 13 13M13-13-13 13", WHITE, 10)
 FORWARD = line("M-17 0H15M3-15 18 0 3 15", WHITE, 10)
 PLAY = '<path d="M-10-17 19 0-10 17Z" fill="#fff" stroke="#fff" stroke-width="7"/>'
-TURN = line("M13 12A17 17 0 1 1 14-10", WHITE, 8) + '<path d="M22-21V-2H3Z" fill="#fff" stroke="#fff" stroke-width="3"/>'
+TURN = (line("M13 12A17 17 0 1 1 14-10", WHITE, 8)
+        + '<path d="M22-21V-2H3Z" fill="#fff" stroke="#fff" stroke-width="3"/>')
 BIN = (flat("M-13-6H13L11 17Q11 20 8 20H-8Q-11 20-11 17Z", WHITE) + line("M-16-12H16", WHITE, 5)
        + line("M-5-13V-19H5V-13", WHITE, 3.5))
 
@@ -54,6 +55,12 @@ def tile(width, height, paper="#ffe9d9"):
     """The card under one thumbnail."""
     card = rounded(-width / 2 + 2, -height / 2 + 2, width - 4, height - 4, min(20, width / 5, height / 5))
     return solid(card, paper, 3, fill=gradient(lighter(paper, 0.5), paper), edge="#d9a2c8")
+
+
+def tile_showing(art, width, height, paper, radius=18):
+    """A tile with `art` on it, cut off inside its rim."""
+    window = rounded(3.5 - width / 2, 3.5 - height / 2, width - 7, height - 7, radius)
+    return tile(width, height, paper) + clipped(art, window)
 
 
 def dark_pill(width, height):

@@ -110,6 +110,11 @@ def place(art, x=0, y=0, scale=1, angle=0):
     return f'<g transform="translate({x:.2f} {y:.2f}) rotate({angle:.2f}) scale({sx:.4f} {sy:.4f})">{art}</g>'
 
 
+def scatter(art, *spots):
+    """A copy at each (x, y[, scale[, angle]])."""
+    return "".join(place(art, *spot) for spot in spots)
+
+
 def mirrored(art, axis=0):
     return place(art, 2 * axis, 0, (-1, 1))
 
@@ -137,8 +142,13 @@ def masked(art, stencil, box):
     return f'<g mask="url(#{define("mask", extent, stencil)})">{art}</g>'
 
 
+def bounds(art):
+    """The box (left, top, width, height) around what `art` draws."""
+    return raster.ink_box(self_contained(art))
+
+
 def fit(art, width, height, box=None):
     """`art`, or its part `box` (left, top, width, height), centred on the origin and as large as fits: a thumbnail."""
-    left, top, own_width, own_height = box or raster.ink_box(self_contained(art))
+    left, top, own_width, own_height = box or bounds(art)
     scale = min(width / own_width, height / own_height)
     return place(art, -(left + own_width / 2) * scale, -(top + own_height / 2) * scale, scale)

@@ -21,6 +21,11 @@ def sparkle(x, y, radius=14, colour=WHITE):
     return place(flat(SPARKLE, colour), x, y, radius / 50)
 
 
+def sunburst(count, reach, width, colour=WHITE, opacity=1):
+    """Rays from the origin, each `width` wide at the distance `reach`."""
+    return around(flat(f"M0 0L{-width / 2} {-reach}H{width / 2}Z", colour, opacity), count)
+
+
 def heart(colour=PINK):
     return solid(HEART, colour, 4, depth=6) + glint("M-36-14Q-35-29-22-30", 6)
 

@@ -1,7 +1,9 @@
-"""Path data. Every function returns the text of a `d` attribute."""
+"""Path data, which is the text of a `d` attribute, and points to draw it through."""
 
 import math
 import re
+
+CANVAS = "M0 0H1024V768H0Z"
 
 
 def _point(x, y):
@@ -22,6 +24,18 @@ def rounded(left, top, width, height, radius=0):
     arc = f"a{r} {r} 0 0 1 "
     return (f"M{_point(left + r, top)}h{width - 2 * r}{arc}{r} {r}v{height - 2 * r}{arc}{-r} {r}"
             f"h{2 * r - width}{arc}{-r} {-r}v{2 * r - height}{arc}{r} {-r}Z")
+
+
+def arch(x, bottom, width, height):
+    """A round-headed opening that stands on (x, bottom)."""
+    r = width / 2
+    return f"M{x - r} {bottom}v{r - height}a{r} {r} 0 0 1 {width} 0V{bottom}Z"
+
+
+def swag(left, right, top, sag, count):
+    """The points of a garland."""
+    shares = (index / (count - 1) for index in range(count))
+    return [(left + (right - left) * share, top + sag * 4 * share * (1 - share)) for share in shares]
 
 
 def polar(radius, degrees, centre=(0, 0)):

@@ -5,8 +5,6 @@ from .motifs import DROP, gold, sparkle
 from .palette import PLUM, SILVER, SKY, WHITE, darker, lighter
 from .paths import oval, rounded, symmetric
 
-SCISSORS_TIP, DRYER_MOUTH, SPRAY_NOZZLE = (0, -108), (-150, -83), (-75, -85)
-
 
 def steel(d, width=3, **options):
     """An object made of polished steel."""
@@ -30,7 +28,7 @@ def comb(colour):
 
 
 def dryer(colour):
-    """Blows to the left, out of `DRYER_MOUTH`."""
+    """Blows to the left, out of (-150, -83)."""
     cord = rod("M18 66C22 104 62 104 58 82S88 66 92 98", PLUM, 5, 1.5)
     handle = (solid("M-22-56H32C26-14 34 30 36 56Q36 72 18 72T-2 58C-6 20-14-14-22-56Z", darker(colour, 0.1), depth=6)
               + solid(rounded(-4, -22, 16, 36, 8), WHITE, 2) + gold(oval(4, -12, 6), 2))
@@ -42,7 +40,7 @@ def dryer(colour):
 
 
 def spray_bottle(colour, squeezed=False):
-    """Sprays to the left, out of `SPRAY_NOZZLE`."""
+    """Sprays to the left, out of (-75, -85)."""
     water = (flat("M-60 8Q-30-4 0 8T60 8V110H-60Z", gradient(SKY, "#2f9be0")) + line("M0-40Q2 40-16 88", WHITE, 3, 0.6)
              + flat(oval(26, 70, 4) + oval(31, 52, 2.5) + oval(-28, 78, 3), WHITE, 0.7))
     flask = solid(symmetric("M0-42L15-42C15-14 46 0 46 56C46 88 38 98 24 98L0 98"), SKY, fill="#e6f7ff", inside=water,

@@ -6,7 +6,8 @@ Sleeves go under the bodice.
 
 import math
 
-from .draw import both_sides, flat, gradient, line, place, solid, tiles
+from .draw import both_sides, flat, gradient, line, place, solid
+from .fabrics import dots  # noqa: F401
 from .figure import ARMPIT, CROTCH, INSEAM, OUTLINE, SIDE, WAIST, arm_edge, arm_point, contour, measure, through
 from .palette import WHITE, darker, lighter, outline_of
 from .paths import curve_through, oval, symmetric, tapered
@@ -151,7 +152,7 @@ def band(top, height, ease=EASE + 1):
                      f"Q{lower * 0.6:.2f} {top + height + 3} 0 {top + height + 3}")
 
 
-# --- Trimmings and prints
+# --- Trimmings
 
 
 def darts(colour):
@@ -172,25 +173,6 @@ def frill(points, colour, depth=9, waves=8):
     shape = f"{curve_through(points[::-1], closed=False)}L{_at(lower[0])}{scallops(lower, 2.2)}Z"
     gathers = "".join(f"M{_at(b)}L{_at(((a[0] + b[0]) / 2, b[1] - depth * 0.65))}" for a, b in zip(upper, lower))
     return cloth(shape, colour, line(gathers, outline_of(colour), 0.9, 0.6), depth=0)
-
-
-def stripes(colour, width=5, pitch=12, angle=0):
-    return tiles(flat(f"M0 0H20V{width}H0Z", colour), 20, pitch, angle)
-
-
-def checks(colour, pitch=14, angle=0):
-    half = pitch / 2
-    return tiles(flat(f"M0 0H{pitch}V{half}H0Z", colour, 0.45) + flat(f"M0 0H{half}V{pitch}H0Z", colour, 0.45),
-                 pitch, pitch, angle)
-
-
-def sprinkled(motif, size, pitch, angle=0):
-    """A print of a motif that is 100 across, in staggered rows."""
-    return tiles("".join(place(motif, pitch * at, pitch * at, size / 100) for at in (0.25, 0.75)), pitch, pitch, angle)
-
-
-def dots(colour=WHITE, size=5, pitch=18):
-    return sprinkled(flat(oval(0, 0, 50), colour), size, pitch)
 
 
 # --- What she has on before she is dressed

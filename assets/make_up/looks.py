@@ -4,9 +4,9 @@ import math
 import random
 
 from kit import face, motifs
-from kit.draw import around, clipped, flat, glow, gradient, line, place, solid
-from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
-from kit.palette import darker, lighter
+from kit.draw import around, clipped, flat, glow, gradient, line, place, scatter, solid
+from kit.palette import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker,
+                         lighter)
 from kit.paths import oval, polar, star, symmetric, tapered
 
 
@@ -14,10 +14,6 @@ def _glitter(width, height, count, colour=WHITE, size=1.6):
     chance = random.Random(count)
     spots = [(polar(math.sqrt(chance.random()), chance.uniform(0, 360)), chance.uniform(0.6, 1)) for _ in range(count)]
     return flat("".join(oval(x * width / 2, y * height / 2, size * share) for (x, y), share in spots), colour, 0.9)
-
-
-def _scatter(art, *spots):
-    return "".join(place(art, *spot) for spot in spots)
 
 
 # --- Eyebrows, about their own middle.
@@ -44,7 +40,7 @@ BROWS = [
           place(_glitter(66, 9, 22), 0, -5) + motifs.sparkle(30, -16, 10)),
     _brow(VIOLET, [(-34, -2), (-8, -10), (20, -5), (42, -4), (53, -16)], [10, 11, 9, 6, 0]),
     _brow("#3c2a44", [(-36, 4), (-10, -6), (20, -9), (50, 6)], [7, 8, 7, 0],
-          _scatter(motifs.gem(SKY), (-18, -15, 0.08), (-3, -20, 0.1), (13, -22, 0.12), (29, -18, 0.1))),
+          scatter(motifs.gem(SKY), (-18, -15, 0.08), (-3, -20, 0.1), (13, -22, 0.12), (29, -18, 0.1))),
     _brow(PINK, [(-36, 3), (-12, -9), (16, -11), (42, 1)], [11, 12, 10, 3], place(motifs.heart(RED), 46, 2, 0.2, 20)),
 ]
 
@@ -80,7 +76,7 @@ LIPS = [
     _lips(GOLD, 50, 15, 29, teeth=10, paint=gradient(GOLD, "#ffeea0", "#e08a1c", "#ffe58a", GOLD, end=(1, 0.3)),
           trim=motifs.sparkle(-26, -11, 9)),
     _lips("#ef3b55", 44, 17, 30, bow=4, teeth=5,
-          inside=_scatter(flat(motifs.DROP, "#ffef9e"), *((x, y, 0.055) for x, y in (
+          inside=scatter(flat(motifs.DROP, "#ffef9e"), *((x, y, 0.055) for x, y in (
               (-26, 10), (-15, 22), (0, 25), (15, 22), (26, 10), (-20, -8), (-9, -9), (9, -9), (20, -8))))),
     _lips(PINK, 54, 16, 30, teeth=11, paint=RAINBOW),
 ]
@@ -152,20 +148,20 @@ def _flush(colour, opacity=0.7):
 
 BLUSHES = [
     ("#f58ab4", _flush("#ff5f8a", 0.8) + flat(oval(-10, -8, 5, 3), WHITE, 0.6)),
-    ("#f7a04e", _flush("#ff7a45") + _scatter(flat(motifs.SPARKLE, WHITE), (10, -8, 0.22), (-10, 4, 0.13))),
+    ("#f7a04e", _flush("#ff7a45") + scatter(flat(motifs.SPARKLE, WHITE), (10, -8, 0.22), (-10, 4, 0.13))),
     ("#b784e8", _flush("#f2609e") + line("M-18 8-11-8M-3 8 4-8M12 8 19-8", "#e23a7c", 3)),
     ("#c98a52", _flush("#f0855a") + _glitter(62, 32, 13, "#a85a30", 2.3)),
-    ("#f2568c", _flush("#ff6f91") + _scatter(motifs.heart(), (4, 0, 0.3, 12), (-21, 10, 0.16, -14), (26, -16, 0.13))),
-    ("#f5c23a", _flush("#ff9a5a") + _scatter(motifs.star(), (6, -2, 0.3, 12), (-20, 9, 0.18, -9), (27, 14, 0.14))),
+    ("#f2568c", _flush("#ff6f91") + scatter(motifs.heart(), (4, 0, 0.3, 12), (-21, 10, 0.16, -14), (26, -16, 0.13))),
+    ("#f5c23a", _flush("#ff9a5a") + scatter(motifs.star(), (6, -2, 0.3, 12), (-20, 9, 0.18, -9), (27, 14, 0.14))),
     ("#7fd08a", _flush("#ff7d96") + place(motifs.leaf(), 21, -10, 0.22, 55)
-     + _scatter(motifs.flower(WHITE), (2, 0, 0.34), (-23, 10, 0.18))),
-    ("#5bb8f0", _flush("#e68ae0") + _glitter(70, 42, 30) + _scatter(motifs.gem(SKY), (-16, 6, 0.11), (1, 2, 0.15),
-                                                                     (20, -8, 0.19))),
+     + scatter(motifs.flower(WHITE), (2, 0, 0.34), (-23, 10, 0.18))),
+    ("#5bb8f0", _flush("#e68ae0") + _glitter(70, 42, 30)
+     + scatter(motifs.gem(SKY), (-16, 6, 0.11), (1, 2, 0.15), (20, -8, 0.19))),
     ("#8f62e0", _flush("#f577b4") + place(motifs.butterfly(), 4, 0, 0.48, 18)),
     ("#3cc6c4", _flush("#ff8fa6", 0.6)
      + "".join(line(f"M{-radius} 12A{radius} {radius} 0 0 1 {radius} 12", colour, 5)
                for radius, colour in ((24, RED), (19.5, YELLOW), (15, GREEN), (10.5, BLUE)))
-     + _scatter(flat(oval(-6, 0, 6) + oval(0, -3, 7) + oval(7, 0, 6), WHITE), (-18, 14), (18, 14))),
+     + scatter(flat(oval(-6, 0, 6) + oval(0, -3, 7) + oval(7, 0, 6), WHITE), (-18, 14), (18, 14))),
 ]
 
 

@@ -2,7 +2,7 @@
 
 from baker import piece
 from kit import motifs
-from kit.draw import both_sides, clipped, flat, glint, line, place, solid
+from kit.draw import both_sides, clipped, flat, glint, line, place, scatter, solid
 from kit.hand import nail_shine
 from kit.palette import GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, star, symmetric
@@ -17,15 +17,11 @@ def _white(d, width=3):
     return solid(d, WHITE, width, fill=WHITE, edge=PEARL_EDGE)
 
 
-def _scattered(art, spots):
-    return "".join(place(art, *spot) for spot in spots)
-
-
 def lace_tip():
     scallops = [(x, -52 + x * x / 190) for x in range(-72, 73, 24)]
     return ("".join(_white(oval(x, y, 15)) for x, y in scallops) + flat("M-90-14Q0-100 90-14V-190H-90Z", WHITE)
             + "".join(flat(oval(x, y, 5), ROSE) for x, y in scallops) + place(motifs.bow(ROSE), 0, 40, 1.05)
-            + _scattered(motifs.pearl(), [(0, 104, 0.18), (0, 130, 0.13)]))
+            + scatter(motifs.pearl(), (0, 104, 0.18), (0, 130, 0.13)))
 
 
 def polka_dots():
@@ -34,14 +30,14 @@ def polka_dots():
 
 
 def daisies():
-    return (_scattered(motifs.leaf(), [(34, 16, 0.46, 50), (-36, -18, 0.42, -60), (34, 126, 0.36, 110)])
-            + _scattered(motifs.flower(WHITE, YELLOW, 8), [(-14, 72, 1.1), (18, -66, 0.9, 20), (-42, -128, 0.5)]))
+    return (scatter(motifs.leaf(), (34, 16, 0.46, 50), (-36, -18, 0.42, -60), (34, 126, 0.36, 110))
+            + scatter(motifs.flower(WHITE, YELLOW, 8), (-14, 72, 1.1), (18, -66, 0.9, 20), (-42, -128, 0.5)))
 
 
 def hearts():
     return (place(_white(motifs.HEART, 2), 0, 20, 1.24) + place(motifs.heart(PINK), 0, 20, 0.96)
-            + _scattered(_white(motifs.HEART, 6), [(-26, -74, 0.46, -16), (28, -112, 0.36, 14), (42, -52, 0.24, 20),
-                                                   (-28, 108, 0.3, -12), (26, 120, 0.24, 14)]))
+            + scatter(_white(motifs.HEART, 6), (-26, -74, 0.46, -16), (28, -112, 0.36, 14), (42, -52, 0.24, 20),
+                                               (-28, 108, 0.3, -12), (26, 120, 0.24, 14)))
 
 
 def rainbow():
@@ -54,7 +50,7 @@ def rainbow():
 def night_sky():
     moon = solid("M16-48A50 50 0 1 0 48 16 38 38 0 0 1 16-48Z", YELLOW, 3.5, depth=5)
     return (flat("M-90 40Q-30 60 10 14T90-10V-190H-90Z", "#2b2470", 0.85) + place(moon, -2, -62, 0.95)
-            + _scattered(motifs.star(), [(26, 76, 0.56, 12), (-34, 112, 0.3, -10), (30, -82, 0.24)])
+            + scatter(motifs.star(), (26, 76, 0.56, 12), (-34, 112, 0.3, -10), (30, -82, 0.24))
             + "".join(motifs.sparkle(*spot) for spot in ((-46, 10, 14), (-8, -134, 12), (52, -16, 10), (-30, 64, 10))))
 
 
@@ -63,15 +59,15 @@ def watermelon():
     return (flat("M-90-90H90V170H-90Z", "#ff5a72") + line("M-90-30Q0-100 90-30", "#f4ffd9", 30)
             + flat("M-90-42Q0-112 90-42V-190H-90Z", GREEN)
             + line("M-46-74-54-160M0-84V-170M46-74 54-160", "#22793a", 14)
-            + _scattered(seed, [(x, y, 0.28, 180 + x / 3) for x, y in (
-                (0, -10), (-40, 14), (40, 14), (-20, 62), (22, 62), (0, 112))]))
+            + scatter(seed, *((x, y, 0.28, 180 + x / 3) for x, y in (
+                (0, -10), (-40, 14), (40, 14), (-20, 62), (22, 62), (0, 112)))))
 
 
 def leopard():
     rosette = (flat(oval(0, 0, 17, 15), "#ffd98a")
                + line("M-18 6Q-22-14-4-18M8-17Q22-12 20 4M12 15Q0 22-9 16", "#4a2a22", 9))
-    return (_scattered(rosette, [(-34, -112, 0.9, 0), (32, -128, 0.7, 80), (24, -58, 1.15, 40), (-44, -30, 1, 150),
-                                 (50, 16, 0.9, 200), (-10, 34, 1.15, 290), (-46, 98, 0.9, 20), (26, 106, 1.05, 110)])
+    return (scatter(rosette, (-34, -112, 0.9, 0), (32, -128, 0.7, 80), (24, -58, 1.15, 40), (-44, -30, 1, 150),
+                             (50, 16, 0.9, 200), (-10, 34, 1.15, 290), (-46, 98, 0.9, 20), (26, 106, 1.05, 110))
             + flat("".join(oval(x, y, 6, 5) for x, y in ((-14, -70), (62, -86), (-56, 44), (10, -10), (-8, 140))),
                    "#4a2a22"))
 

@@ -8,7 +8,7 @@ from kit import controls, motifs
 from kit.draw import clipped, flat, glint, gradient, line, mirrored, place, solid
 from kit.hand import ALMOND_NAIL, FINGERS, NAIL_BED, NAIL_TABLES, nail_shine
 from kit.palette import WHITE
-from kit.paths import oval, rounded, star, symmetric
+from kit.paths import oval, star, symmetric
 
 from .hands import AXIS, CLOSE_UP, close_up_finger
 
@@ -32,13 +32,14 @@ class Shape:
         return game_table(NAIL_TABLES, "kShinePoints")[self.number - 1]
 
 
-ROUND, SQUARE, ALMOND, BALLERINA, LIPSTICK = SHAPES = [
+SHAPES = [  # round, square, almond, ballerina, lipstick
     Shape(1, symmetric(NAIL_BED + "C75 10 76-30 73-66C68-124 38-152 0-152")),
     Shape(2, symmetric(NAIL_BED + "L74-130Q74-152 52-152L0-152")),
     Shape(3, ALMOND_NAIL, 1),
     Shape(4, symmetric(NAIL_BED + "C75-20 58-100 42-158Q40-166 30-166L0-166")),
     Shape(5, NAIL_BED + "L70-158Q69-176 54-167L-60-112Q-72-106-72-92L-74 50C-72 122-46 160 0 160Z"),
 ]
+ROUND, ALMOND = SHAPES[0], SHAPES[2]
 OVERGROWN = (NAIL_BED + "C76-40 80-130 66-196L40-214 22-190-4-222-30-204-52-212C-78-150-76-40-74 50"
              "C-72 122-46 160 0 160Z")
 CLIPPED = NAIL_BED + "L74-112 52-146 30-130 10-152-14-132-38-150-54-124-74-116V50C-72 122-46 160 0 160Z"
@@ -92,9 +93,8 @@ def in_close_up(name, art, at):
 
 def fingertip_on_card(nail, side):
     """A thumbnail: the end of a finger that comes in from below."""
-    window = rounded(-side / 2 + 3.5, -side / 2 + 3.5, side - 7, side - 7, 18)
     finger = place(close_up_finger() + nail, 0, side * 0.02, (side * 0.0029, side * 0.0024))
-    return controls.tile(side, side, "#e9dcff") + clipped(finger, window)
+    return controls.tile_showing(finger, side, side, "#e9dcff")
 
 
 def _single_nails():

@@ -5,7 +5,7 @@ from kit import controls, edit_frame, motifs
 from kit.draw import (around, both_sides, cast_shadow, clipped, faded, flat, glow, gradient, line, place, radial, solid,
                       tiles)
 from kit.palette import GREEN, PINK, PLUM, RED, ROSE, TEAL, VIOLET, WHITE, YELLOW, lighter
-from kit.paths import oval, rounded, symmetric
+from kit.paths import CANVAS, oval, rounded, symmetric
 from kit.sheet import Sheet
 
 from .hands import AXIS, quilting
@@ -77,7 +77,7 @@ def _progress():
 
 def assets():
     yield backdrop("BG_Zovri.png", _room())
-    yield backdrop("Zovri_White_Screen.png", flat(rounded(0, 0, 1024, 768), WHITE))
+    yield backdrop("Zovri_White_Screen.png", flat(CANVAS, WHITE))
     yield cut("Character_Panel_Zovri.png", _alcove(), (507, 591), (284, 310))
     yield cut("Nail_Pillow_Zovri.png", _cushion(), (512, 338), (720, 590))
     yield piece("Panel_Zovri.png", place(controls.panel(560, 116), 0, 5), (560, 126))

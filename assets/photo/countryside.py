@@ -1,14 +1,14 @@
 """Landscapes of sea, field and forest. The model stands in the middle, so the sights are at the sides."""
 
 from kit import motifs
-from kit.draw import around, both_sides, faded, flat, glint, gradient, line, place, rod, solid
+from kit.draw import around, both_sides, faded, flat, glint, gradient, line, place, rod, scatter, solid
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW,
                          darker)
-from kit.paths import oval, rounded, symmetric, tapered
+from kit.paths import arch, oval, rounded, symmetric, tapered
 
-from .scenery import (TUFT, arch, balloon, birds, bloom, bush, clouds, fence, fish, frond, gores, house, land, mountain,
-                      palm, pine, rainbow, rock, sailboat, scatter, sky, stars, strew, sun, toadstool, trail, tree,
-                      tulip, water, windows)
+from .scenery import (TUFT, balloon, birds, bloom, bush, clouds, fence, fish, frond, gores, house, land, mountain, palm,
+                      pine, rainbow, rock, sailboat, sky, stars, strew, sun, toadstool, trail, tree, tulip, water,
+                      windows)
 
 SUMMER_SKY = sky("#6cc4f5", "#e4f7ff")
 GRASS, FAR_GRASS, SAND, SNOW = "#79cc5c", "#a9de8a", "#f8d891", "#e3f0ff"

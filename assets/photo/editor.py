@@ -2,13 +2,14 @@
 
 from baker import backdrop, cut, piece
 from kit import edit_frame, motifs
-from kit.draw import cast_shadow, clipped, faded, fit, flat, glow, gradient, line, place, rod, solid, text, tiles
+from kit.draw import (cast_shadow, clipped, faded, fit, flat, glow, gradient, line, place, rod, scatter, solid, text,
+                      tiles)
 from kit.palette import BLUE, CREAM, GOLD, GREEN, PINK, PLUM, RED, ROSE, TEAL, VIOLET, WHITE, WOOD, YELLOW
-from kit.paths import oval, rounded
+from kit.paths import CANVAS, oval, rounded
 
 from . import countryside, far_places, papers
 from .headlines import SERIF, lettering
-from .scenery import HEIGHT, WIDTH, scatter
+from .scenery import HEIGHT, WIDTH
 
 PAGE = {"at": (725, 364), "size": (490, 656)}
 PHOTO = rounded(506, 100, WIDTH, HEIGHT)
@@ -26,7 +27,7 @@ def snapshot(art, box=(0, 80, WIDTH, 440)):
 
 def _office():
     paper = tiles(flat(rounded(0, 0, 32, 64), WHITE, 0.25) + motifs.sparkle(48, 32, 6), 64, 64)
-    wall = flat(rounded(0, 0, 1024, 768), gradient("#c4eef0", "#d9d2fa")) + flat(rounded(0, 0, 1024, 700), paper)
+    wall = flat(CANVAS, gradient("#c4eef0", "#d9d2fa")) + flat(rounded(0, 0, 1024, 700), paper)
     grain = line("M20 745H260M420 752H640M760 742H1000M300 722H470", WOOD, 2, 0.4)
     desk = solid(rounded(-10, 696, 1044, 90), "#ecbf8f", 3, inside=grain)
     peg = solid(rounded(-4, -9, 8, 18, 2), ROSE, 1.5)
@@ -40,7 +41,7 @@ def _office():
     pot = (place(pencils, 0, -14) + solid("M-25-58H25L21 0Q0 6-21 0Z", TEAL, 2.5, depth=5)
            + place(motifs.heart(WHITE), 0, -28, 0.22))
     vine = (line("M0 0Q-10-90 4-170T0-330", GREEN, 3)
-            + "".join( place(motifs.leaf("#6fcf8a"), 15 * side, -34 * step, 0.36, 55 * side)
+            + "".join(place(motifs.leaf("#6fcf8a"), 15 * side, -34 * step, 0.36, 55 * side)
                       for step, side in enumerate((1, -1) * 5, 1)))
     plant = place(vine, 0, -40) + solid("M-26-50H26L19 0H-19Z", ROSE, 2.5, depth=5) + rod("M-27-50H27", ROSE, 8, 2)
     clock = (solid(oval(0, 0, 32), WHITE, 6, edge=ROSE) + line(oval(0, 0, 23), VIOLET, 3, dash="0.1 11.94")

@@ -1,15 +1,14 @@
 """Landscapes of towns and of make-believe. The model stands in the middle, so the sights are at the sides."""
 
 from kit import motifs
-from kit.draw import around, faded, flat, glint, line, place, rod, solid
+from kit.draw import around, faded, flat, glint, line, place, rod, scatter, solid
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
                          WOOD, YELLOW, darker, lighter)
-from kit.paths import oval, rounded, symmetric
+from kit.paths import arch, oval, rounded, symmetric
 
 from .countryside import FAR_GRASS, GRASS, SAND, SUMMER_SKY
-from .scenery import (arch, big_wheel, birds, bloom, blossom_tree, bush, cactus, clouds, gores, house, land, moon,
-                      mountain, palm, paving, pine, scatter, sky, skyscraper, stars, street_lamp, strew, sun, trail,
-                      turret, water)
+from .scenery import (big_wheel, birds, bloom, blossom_tree, bush, cactus, clouds, gores, house, land, moon, mountain,
+                      palm, paving, pine, sky, skyscraper, stars, street_lamp, strew, sun, trail, turret, water)
 
 
 def desert():

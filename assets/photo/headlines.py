@@ -1,12 +1,10 @@
 """The twenty headline stickers, each within about 140 x 80 units about the origin."""
 
 from kit import motifs
-from kit.draw import both_sides, flat, gradient, line, place, solid, text
+from kit.draw import both_sides, flat, gradient, line, place, scatter, solid, text
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW,
                          darker, lighter)
 from kit.paths import oval, polar, rounded, star
-
-from .scenery import scatter
 
 ROUND, SOFT, SERIF, BLOCK = "Comfortaa", "Quicksand", "Liberation Serif", "Liberation Sans"
 

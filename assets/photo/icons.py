@@ -1,13 +1,13 @@
 """The twenty picture stickers, each about 100 units across and centred on the origin."""
 
 from kit import motifs
-from kit.draw import around, both_sides, flat, glint, line, place, rod, solid
+from kit.draw import around, both_sides, flat, glint, line, place, rod, scatter, solid
 from kit.motifs import gold
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
                          YELLOW, darker)
 from kit.paths import oval, rounded, symmetric
 
-from .scenery import rainbow, scatter
+from .scenery import rainbow
 
 
 def _smile():

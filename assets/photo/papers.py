@@ -1,13 +1,13 @@
 """The plain and the patterned papers that can fill the page."""
 
-from kit import motifs
-from kit.draw import around, flat, glow, gradient, line, place, solid, tiles
+from kit import fabrics, motifs
+from kit.draw import around, flat, glow, gradient, line, place, scatter, solid, tiles
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW,
                          darker, lighter)
 from kit.paths import oval, polar, polygon, rounded
 
 from .icons import cherries, melon, note
-from .scenery import HEIGHT, WIDTH, clouds, rainbow, scatter
+from .scenery import HEIGHT, WIDTH, clouds, rainbow
 
 PAGE = rounded(0, 0, WIDTH, HEIGHT)
 COLOURS = ["#8d96b3", "#b9805a", PLUM, "#32449c", "#1f8a66", "#b8285e", RED, "#ff8a76", ORANGE, GOLD, "#b5dd4a", GREEN,
@@ -18,8 +18,12 @@ def plain(colour):
     return flat(PAGE, gradient(lighter(colour, 0.2), colour)) + glow(WIDTH / 2, 280, 230, 290, WHITE, 0.3)
 
 
+def _cloth(ground, fabric):
+    return flat(PAGE, ground) + flat(PAGE, fabric)
+
+
 def _repeated(ground, cell, width, height=None, angle=0):
-    return flat(PAGE, ground) + flat(PAGE, tiles(cell, width, height or width, angle))
+    return _cloth(ground, tiles(cell, width, height or width, angle))
 
 
 def _sprigged(ground, motif, between=""):
@@ -33,13 +37,10 @@ def _dot(colour, radius=5):
 
 
 def polka_dots():
-    return _repeated(RED, scatter(_dot(WHITE, 13), (20, 20), (60, 60)), 80)
+    return _cloth(RED, fabrics.dots(WHITE, 26, 80))
 
 
 def patterns():
-    gingham = flat(rounded(0, 0, 30, 60), RED, 0.4) + flat(rounded(0, 0, 60, 30), RED, 0.4)
-    tartan = (flat(rounded(10, 0, 44, 110), PLUM, 0.35) + flat(rounded(0, 10, 110, 44), PLUM, 0.35)
-              + line("M82 0V110M0 82H110", YELLOW, 4) + line("M32 0V110M0 32H110", WHITE, 2, 0.7))
     argyle = (flat("M40 0 80 55 40 110 0 55Z", lighter(VIOLET, 0.3))
               + line("M0 0 80 110M80 0 0 110", WHITE, 2, dash="6 6"))
     chevron = "".join(line(f"M-40 {y + 24} 0 {y} 40 {y + 24} 80 {y} 120 {y + 24}", colour, 14)
@@ -52,10 +53,10 @@ def patterns():
     snowflake = around(line("M0 0V-48M-13-40 0-27 13-40", WHITE, 6), 6)
     paw = flat("M-28 30Q-26 4 0-4 26 4 28 30 22 44 0 36-22 44-28 30Z" + oval(-38, -10, 10, 14) + oval(38, -10, 10, 14)
                + oval(-15, -32, 11, 15) + oval(15, -32, 11, 15), "#a9683f")
-    sunburst = place(around(flat("M0 0-52-400H52Z", YELLOW), 12), WIDTH / 2, 250)
+    sunburst = place(motifs.sunburst(12, 400, 104, YELLOW), WIDTH / 2, 250)
     return [
-        _repeated(WHITE, gingham, 60),
-        _repeated("#3fae8a", tartan, 110),
+        _cloth(WHITE, fabrics.gingham(RED, 60, opacity=0.4)),
+        _cloth("#3fae8a", fabrics.tartan(PLUM, YELLOW, 110)),
         _repeated("#e6d9fc", argyle, 80, 110),
         _repeated(CREAM, chevron, 80, 86),
         _repeated(TEAL, scales, 64),

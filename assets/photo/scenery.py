@@ -3,17 +3,12 @@
 import random
 
 from kit import motifs
-from kit.draw import around, both_sides, flat, glint, glow, gradient, line, place, rod, solid
+from kit.draw import around, both_sides, flat, glint, glow, gradient, line, place, rod, scatter, solid
 from kit.palette import CREAM, GREEN, PINK, PLUM, RED, WHITE, WOOD, YELLOW, darker, lighter, mix
-from kit.paths import curve_through, oval, polar, polygon, rounded, symmetric, tapered
+from kit.paths import arch, curve_through, oval, polar, polygon, rounded, symmetric, tapered
 
 WIDTH, HEIGHT = 440, 590
 LAMPLIGHT = "#ffe58a"
-
-
-def scatter(art, *spots):
-    """A copy at each (x, y[, scale[, angle]])."""
-    return "".join(place(art, *spot) for spot in spots)
 
 
 def strew(arts, count, top, bottom, scale, seed=1):
@@ -171,10 +166,6 @@ def cactus():
 
 
 # --- Buildings
-
-
-def arch(x, y, width, height):
-    return f"M{x - width / 2} {y}v{width / 2 - height}a{width / 2} {width / 2} 0 0 1 {width} 0V{y}Z"
 
 
 def windows(columns, rows, pitch, colour=LAMPLIGHT):

@@ -2,9 +2,9 @@
 
 from baker import Picture, cut, game_table
 from kit import motifs
-from kit.draw import around, cast_shadow, flat, glow, gradient, line, place, rod, solid
+from kit.draw import cast_shadow, glow, gradient, line, place, rod, solid
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, lighter
-from kit.paths import rounded
+from kit.paths import rounded, swag
 
 from . import furniture, salon_scenes, scenery, workshop_scenes
 from .logo import ribbon
@@ -41,8 +41,7 @@ def _niche(half_width, top, bottom):
 def display(caption, colour, picture):
     """Stands on the origin, 258 high."""
     frame, opening = _niche(118, -256, -6), _niche(106, -244, -20)
-    rays = (place(around(flat("M0 0-22-200H22Z", WHITE, 0.2), 14), 0, -120)
-            + glow(0, -130, 100, colour=WHITE, opacity=0.6))
+    rays = place(motifs.sunburst(14, 200, 44, WHITE, 0.2), 0, -120) + glow(0, -130, 100, colour=WHITE, opacity=0.6)
     inside = rays + place(picture(), 0, -134)
     paper = gradient(lighter(colour, 0.42), lighter(colour, 0.72))
     return (cast_shadow(frame) + motifs.gold(frame, 2.5) + line(_niche(112, -250, -12), "#fffbe6", 5.5, dash="0.1 13")
@@ -65,7 +64,7 @@ def boutique():
     wall = (furniture.wallpaper(WIDTH, FLOOR) + furniture.wainscot(WIDTH, 560, FLOOR - 560)
             + "".join(_pilaster(x) for x in LAMPS))
     bays = zip((-10, *LAMPS), (*LAMPS, WIDTH + 10))
-    garlands = "".join(scenery.roses(scenery.swag(left, right, 44, 40, 11), 0.3) for left, right in bays)
+    garlands = "".join(scenery.roses(swag(left, right, 44, 40, 11), 0.3) for left, right in bays)
     lamps = "".join(place(_pendant_lamp(lighter((TEAL, PINK)[i % 2], 0.45)), x, 50) for i, x in enumerate(LAMPS))
     corner = (place(furniture.looking_glass(170, 230), 204, 600, 0.66)
               + place(furniture.dress_form(lighter(VIOLET)), 90, FLOOR, 0.86)

@@ -2,11 +2,12 @@
 
 from kit import motifs
 from kit.draw import both_sides, faded, flat, glint, glow, gradient, line, place, rod, solid, tiles
+from kit.fabrics import upright_stripes
 from kit.motifs import gold
 from kit.palette import GOLD, INK, PINK, ROSE, SKY, TEAL, VIOLET, WHITE, darker, lighter
-from kit.paths import oval, polygon, rounded, symmetric
+from kit.paths import oval, polygon, rounded, swag, symmetric
 
-from .scenery import roses, swag
+from .scenery import roses
 
 
 def wallpaper(width, height, top="#ffe0ef", bottom="#ecd4fb"):
@@ -93,7 +94,7 @@ def dress_form(colour, trim=WHITE):
 
 def hatbox(colour, width, height):
     body = rounded(-width / 2, -height, width, height, 6)
-    stripes = flat(body, tiles(flat(rounded(0, 0, 7, 10), WHITE, 0.55), 16, 10))
+    stripes = flat(body, upright_stripes(WHITE, 7, 16, opacity=0.55))
     return (solid(body, colour, 2, depth=5, inside=stripes)
             + solid(rounded(-width / 2 - 4, -height - 4, width + 8, 15, 5), colour, 2))
 

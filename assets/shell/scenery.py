@@ -5,18 +5,11 @@ import random
 from kit import motifs
 from kit.draw import both_sides, faded, flat, glow, gradient, line, place, solid, tiles
 from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
-from kit.paths import oval, rounded, symmetric
+from kit.paths import CANVAS, arch, oval, rounded, swag, symmetric
 
-SCREEN = rounded(0, 0, 1024, 768)
 STONE, ROOF, LEAF = "#fff0f6", "#b48cf0", "#6cc98f"
 BLOOMS = ("#ff8fb8", "#ffd0e2", "#f768a8", "#ffe9b8")
 CLOUD = "M-100 0C-124-4-118-36-90-32-92-62-48-74-32-50-20-92 48-88 50-44 72-60 100-46 96-26 124-28 128 0 104 0Z"
-
-
-def arch(x, bottom, width, height):
-    """Path data of a round-headed opening."""
-    r = width / 2
-    return f"M{x - r} {bottom}v{r - height}a{r} {r} 0 0 1 {width} 0V{bottom}Z"
 
 
 def cloud():
@@ -37,7 +30,7 @@ def starry(count, width, height, seed=1):
 
 def sky():
     clouds = ((90, 190, 0.9), (560, 120, 0.7), (960, 250, 0.9), (380, 400, 1.1), (40, 450, 1.2), (1000, 470, 1.1))
-    return (flat(SCREEN, gradient("#a99af5", (0.25, "#d6b8fa"), (0.5, "#ffcfe6"), (0.72, "#fff0cf")))
+    return (flat(CANVAS, gradient("#a99af5", (0.25, "#d6b8fa"), (0.5, "#ffcfe6"), (0.72, "#fff0cf")))
             + glow(700, 470, 460, 340, "#fffbe0") + starry(60, 1024, 380)
             + place(faded(rainbow(500, 19), 0.7), 680, 600)
             + "".join(place(faded(cloud(), 0.85), *where) for where in clouds))
@@ -86,12 +79,6 @@ def roses(points, size=0.4):
                      for index, (x, y) in enumerate(points) for turn in (0, 130, 220))
     return leaves + "".join(place(rose(BLOOMS[index % 4]), x, y, size * (1 - index % 3 * 0.13), index * 50)
                             for index, (x, y) in enumerate(points))
-
-
-def swag(left, right, top, sag, count):
-    """The points of a garland."""
-    shares = (index / (count - 1) for index in range(count))
-    return [(left + (right - left) * share, top + sag * 4 * share * (1 - share)) for share in shares]
 
 
 def tree(colour):

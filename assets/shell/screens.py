@@ -5,7 +5,7 @@ from kit import controls, motifs
 from kit.draw import (around, both_sides, cast_shadow, clipped, fit, flat, glow, gradient, line, place, radial, solid,
                       text)
 from kit.palette import GOLD, GREEN, PINK, ROSE, TEAL, VIOLET, WHITE, darker, lighter
-from kit.paths import oval, rounded
+from kit.paths import arch, oval, rounded
 
 from . import furniture, scenery
 from .heroine import PARTS, crowned_head, hair_behind, heroine
@@ -35,7 +35,7 @@ def title():
 
 
 def _garden_window():
-    opening = scenery.arch(630, 560, 380, 480)
+    opening = arch(630, 560, 380, 480)
     view = place(scenery.landscape(), 170, 70, 0.66)
     bars = line("M535 560V110M725 560V110M440 270H820", WHITE, 5, 0.9)
     return (line(opening, "#e0b0dc", 30) + clipped(view + bars, opening) + line(opening, WHITE, 22)

@@ -3,8 +3,9 @@
 from baker import backdrop, piece
 from kit import controls, motifs
 from kit.draw import both_sides, faded, fit, flat, glow, gradient, line, place, radial, solid, text, tiles
+from kit.fabrics import upright_stripes
 from kit.palette import GREEN, PINK, PLUM, ROSE, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter
-from kit.paths import oval, rounded, symmetric
+from kit.paths import CANVAS, oval, rounded, swag, symmetric
 
 from . import furniture, scenery
 from .logo import logo
@@ -18,7 +19,7 @@ def _kitten_aloft():
     bag = symmetric("M0-400C190-400 200-210 44-120L0-120")
     gores = (flat(symmetric("M0-400C120-390 126-210 28-120L0-120"), "#fff3f8")
              + flat(symmetric("M0-400C44-380 46-210 10-120L0-120"), lighter(TEAL, 0.3)))
-    garland = scenery.roses(scenery.swag(-134, 134, -274, 34, 11), 0.3)
+    garland = scenery.roses(swag(-134, 134, -274, 34, 11), 0.3)
     basket = "M-56-24H56L46 36Q0 46-46 36Z"
     weave = flat(basket, tiles(line("M1 3H9M11 9H19", WOOD, 3), 20, 12))
     return (both_sides(line("M42-120 54-24", darker(WOOD), 2.5)) + place(furniture.kitten(), -2, -4, 1.05)
@@ -40,7 +41,7 @@ def loading():
     yield backdrop("Bg_load.png", _journey())
     trough, bar = rounded(-316, -23, 632, 46, 23), rounded(-309, -16, 618, 32, 16)
     yield piece("Back_prog.png", motifs.gold(trough, 3) + solid(bar, PLUM, 2, fill=PLUM), BAR_SIZE)
-    candy = flat(bar, tiles(flat(rounded(0, 0, 14, 10), WHITE, 0.3), 30, 10, 30)) + line("M-294-8H294", WHITE, 4, 0.55)
+    candy = flat(bar, upright_stripes(WHITE, 14, 30, 30, 0.3)) + line("M-294-8H294", WHITE, 4, 0.55)
     yield piece("Up_prog.png", solid(bar, PINK, 1.5, inside=candy), BAR_SIZE)
     for frame in range(len(DANCERS)):
         row = "".join(flat(oval(x, 36, 18, 4), VIOLET, 0.2)
@@ -59,7 +60,7 @@ def _tea_break():
     pause = controls.round_button(TEAL, line("M-10-14V14M10-14V14", WHITE, 11), 104)
     return (motifs.gold(oval(0, 0, 208)) + line(oval(0, 0, 199), "#fffbe6", 9, dash="0.1 20.1")
             + solid(window, ROSE, 3, inside=room, edge=motifs.GOLD_EDGE)
-            + scenery.roses(scenery.swag(-150, 150, -142, -62, 9), 0.5) + place(pause, 0, -200))
+            + scenery.roses(swag(-150, 150, -142, -62, 9), 0.5) + place(pause, 0, -200))
 
 
 def _answer(colour, sign, word):
@@ -68,7 +69,7 @@ def _answer(colour, sign, word):
 
 
 def pause_dialog():
-    dusk = flat(scenery.SCREEN, radial((0, "#6a3486", 0.8), (1, "#2c1240", 0.9), radius=0.7))
+    dusk = flat(CANVAS, radial((0, "#6a3486", 0.8), (1, "#2c1240", 0.9), radius=0.7))
     tray = solid(rounded(868, 82, 164, 456, 82), WHITE, 0, fill="#ffffff26")
     yield backdrop("BG.png", dusk + faded(scenery.starry(70, 1024, 768, 3), 0.6) + tray + place(_tea_break(), 473, 316))
     board = rounded(-330, -66, 660, 132, 66)

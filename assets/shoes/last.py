@@ -5,7 +5,7 @@ The toe points left. Uppers and heels are white and grey, because the game tints
 
 from baker.definitions import define
 from kit.draw import flat, gradient, line, solid
-from kit.paths import rounded, tapered
+from kit.paths import CANVAS, tapered
 
 FLOOR = 604
 # Where upper and sole meet, from the tip of the toe to the back of the heel.
@@ -23,7 +23,7 @@ def leather(d, inside="", depth=12, fill=LEATHER):
 def polished(art, gleams):
     """`art` with a highlight along each of the lines. White would take the tint, so the pale room shows through."""
     streaks = "".join(tapered(points, [0, *[11] * (len(points) - 2), 0]) for points in gleams)
-    mask = define("mask", "", flat(rounded(0, 0, 1024, 768), WHITE) + flat(streaks, "#000000", 0.62))
+    mask = define("mask", "", flat(CANVAS, WHITE) + flat(streaks, "#000000", 0.62))
     return f'<g mask="url(#{mask})">{art}</g>'
 
 

@@ -1,11 +1,9 @@
 """The shoe's three layers, their thumbnails and the picker's controls."""
 
 from baker import cut, piece
-from baker.definitions import self_contained
 from baker.files import game_table
-from baker.raster import ink_box
 from kit import controls, motifs
-from kit.draw import clipped, fit, glint, line, place, solid
+from kit.draw import bounds, clipped, fit, glint, line, place, solid
 from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
 from kit.paths import curve_through, oval, polar, rounded, symmetric
 
@@ -61,7 +59,7 @@ def _on_cushion(art):
     """In the upper half of a tall tile. The price badge lies on the cushion."""
     cushion = solid("M-46-2Q0-10 46-2C58 6 58 22 48 28Q0 36-48 28C-58 22-58 6-46-2Z", ROSE, 2, depth=4)
     stand = motifs.gold(symmetric("M0 26L14 26Q6 42 30 50Q32 56 0 57"), 2)
-    _, top, _, height = ink_box(self_contained(art))
+    _, top, _, height = bounds(art)
     return stand + cushion + line("M-50 24Q0 34 50 24", GOLD, 3) + place(art, 0, 6 - top - height)
 
 

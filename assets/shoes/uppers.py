@@ -4,7 +4,7 @@ from kit import motifs
 from kit.draw import around, flat, glint, line, place, tiles
 from kit.paths import curve_through, oval, polar, rounded, star, symmetric, tapered
 
-from .last import DARK, EDGE, GREY, PALE, WELT, WHITE, leather, lining, polished, stitches, strap, trim
+from .last import DARK, EDGE, GREY, PALE, WELT, leather, lining, polished, stitches, strap, trim
 
 # Outlines run along the welt, up the back, forward along the top and down over one of these toes.
 BACK = f"{WELT}C900 300 898 236 858 180"

@@ -3,10 +3,10 @@
 from collections import namedtuple
 
 from baker import cut, piece
-from kit import face, motifs
-from kit.draw import both_sides, clipped, flat, glint, line, place, rod, solid, tiles
-from kit.palette import (BLUE, CREAM, DEEP, FAIR, GREEN, INK, ORANGE, PEACH, PINK, RED, TAN, TEAL, VIOLET,
-                         WHITE, YELLOW, darker, lighter)
+from kit import fabrics, face, motifs
+from kit.draw import both_sides, clipped, flat, glint, line, place, rod, solid
+from kit.palette import (BLUE, CREAM, DEEP, FAIR, GREEN, INK, ORANGE, PEACH, PINK, RED, TAN, TEAL, VIOLET, WHITE,
+                         YELLOW, darker, lighter)
 from kit.paths import oval, polar, rounded, symmetric
 
 from .arms import LINE, SHOULDER, arm_on_hip, bare_arm, holding, open_hand, puffed_sleeve, short_sleeve, sleeved_arm
@@ -42,7 +42,7 @@ def curls(x, y, radius, count):
 
 def boy_in_cap():
     skin, hair = PEACH, "#7a4222"
-    stripes = flat(rounded(-150, 190, 300, 440), tiles(flat(rounded(0, 0, 10, 24), BLUE), 10, 54))
+    stripes = flat(rounded(-150, 190, 300, 440), fabrics.stripes(BLUE, 24, 54))
     body = (shoulders(skin, short_sleeve(BLUE, RED))
             + solid(TORSO, BLUE, LINE, fill=WHITE, inside=stripes, depth=12) + neck(skin)
             + rod("M-52 196Q0 264 52 196", RED, 12, 4))
@@ -63,7 +63,7 @@ def girl_with_balloon():
     skin, hair = DEEP, "#3d2230"
     coils = line("M112-210q14-22 36-10M160-226q24-4 30 18M178-170q22 4 18 28", lighter(hair, 0.25), 6)
     puff = solid(curls(146, -176, 76, 11), hair, LINE, fill=lighter(hair, 0.08), inside=coils, depth=9)
-    dots = flat(TORSO, tiles(flat(oval(14, 14, 7) + oval(42, 42, 7), WHITE), 56, 56))
+    dots = flat(TORSO, fabrics.dots(WHITE, 14, 56))
     collar = both_sides(solid("M0 230Q34 220 50 190 84 196 88 216C76 268 14 276 0 230Z", WHITE, LINE, edge="#d9a23a"))
     balloon = (line("M-4 30Q10 10 0-10V-70Q-6-170 4-266", WHITE, 4) + solid("M-9-254 4-276 17-254Z", PINK, 4)
                + place(motifs.heart(PINK), 6, -344, 1.55, 4))

@@ -1,7 +1,7 @@
 """The five pieces of furniture with their tray, and the sign under its paper. Each is drawn about its own middle."""
 
 from baker import cut, piece
-from kit import controls, motifs
+from kit import controls, fabrics, motifs
 from kit.draw import both_sides, cast_shadow, clipped, fit, flat, line, place, rod, solid, text, tiles
 from kit.palette import CREAM, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, rounded, symmetric
@@ -34,7 +34,7 @@ def cafe_table():
     stool = (cast_shadow(oval(66, 78, 26, 5), 3) + rod("M58 40Q56 62 48 78M74 40Q76 62 84 78M55 62H77", GOLD, 4, 1.8)
              + solid("M40 32C40 18 92 18 92 32V38C92 48 40 48 40 38Z", BLUSH, 2.5, depth=4))
     cloth = "M-56-14C-56-30 56-30 56-14L60 12Q50 24 38 16 26 28 13 20 0 30-13 20-26 28-38 16-50 24-60 12Z"
-    dots = flat(rounded(-60, -8, 120, 40), tiles(flat(oval(5, 5, 2.6) + oval(14, 14, 2.6), WHITE), 18, 18))
+    dots = flat(rounded(-60, -8, 120, 40), fabrics.dots(WHITE, 5.2, 18))
     return (cast_shadow(oval(0, 70, 32, 6), 3) + rod("M0 10V54M0 52Q-6 68-24 70M0 52Q6 68 24 70", GOLD, 6, 2)
             + solid(cloth, YELLOW, 2.5, inside=dots, depth=4) + solid(oval(0, -16, 55, 11), YELLOW, 2, fill="#fff3b8")
             + place(sundae(), 0, -14, 0.8) + both_sides(stool))
@@ -56,7 +56,7 @@ def ice_cream_counter():
     tubs = "".join(place(tub(flavour), -141 + n * 94, -32, 0.5) for n, flavour in enumerate(FLAVOURS))
     case = symmetric("M0-92L166-92C196-92 206-50 206 8L0 8")
     sheen = line("M-150-80-184-10M-128-80-150-36M160-78 140-40", WHITE, 7, 0.6)
-    stripes = flat(rounded(-210, 10, 420, 130), tiles(flat(rounded(0, 0, 21, 10), WHITE, 0.3), 42, 10))
+    stripes = flat(rounded(-210, 10, 420, 130), fabrics.upright_stripes(WHITE, 21, 42, opacity=0.3))
     badge = (motifs.gold(oval(0, 0, 37)) + solid(oval(0, 0, 30), GOLD, 2, fill=CREAM)
              + place(whole(RECIPES[0]), 0, -10, 0.25))
     on_top = (place(sweet_jar([SKY, PINK, YELLOW], VIOLET), -124, -98, 0.8) + place(cupcake(ROSE), 84, -98, 0.66)

@@ -1,8 +1,8 @@
 """The stall, seen from behind its counter: the park under the awning, the counter and the cone dispenser."""
 
 from baker import backdrop, cut
-from kit import motifs
-from kit.draw import cast_shadow, faded, flat, glint, gradient, line, place, rod, solid, tiles
+from kit import fabrics, motifs
+from kit.draw import cast_shadow, faded, flat, glint, gradient, line, place, rod, solid
 from kit.palette import CREAM, PINK, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, polar, rounded
 from kit.sheet import Sheet
@@ -36,14 +36,14 @@ def awning():
 
 
 def posts():
-    twist = tiles(flat(rounded(0, 0, 40, 13), MINT), 40, 26, -35)
+    twist = fabrics.stripes(MINT, 13, 26, -35)
     return "".join(solid(rounded(x, 0, 26, 470), MINT, 2.5, fill=WHITE, inside=flat(rounded(x, 0, 26, 470), twist),
                          depth=4)
                    for x in (-6, 1004))
 
 
 def counter():
-    gingham = tiles(flat(rounded(0, 0, 22, 44), WHITE, 0.35) + flat(rounded(0, 0, 44, 22), WHITE, 0.35), 44, 44)
+    gingham = fabrics.gingham(WHITE, 44, opacity=0.35)
     top = (flat(band(440, 552), gradient("#fffaf0", "#ffe9cf")) + solid(band(438, 450), ROSE, 2.5, edge="#e585ad")
            + glint("M340 520H420M560 476H620M380 474H410", 5, 0.8))
     cooler = (flat(band(552, 775), gradient("#8fdccb", "#bdf0e3")) + flat(band(552, 775), gingham)
