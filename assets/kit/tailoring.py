@@ -7,7 +7,6 @@ Sleeves go under the bodice.
 import math
 
 from .draw import both_sides, flat, gradient, line, place, solid
-from .fabrics import dots  # noqa: F401
 from .figure import ARMPIT, CROTCH, INSEAM, OUTLINE, SIDE, WAIST, arm_edge, arm_point, contour, measure, through
 from .palette import WHITE, darker, lighter, outline_of
 from .paths import curve_through, oval, symmetric, tapered

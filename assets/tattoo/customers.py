@@ -1,6 +1,6 @@
 """The two customers. Their heads fit `kit.face`; the origin of a whole figure lies between its feet."""
 
-from kit import face, figure, motifs, tailoring
+from kit import fabrics, face, figure, motifs, tailoring
 from kit.draw import both_sides, clipped, flat, gradient, line, place, solid
 from kit.locks import combing, hair, lock
 from kit.palette import BROWN, FAIR, ORANGE, PEACH, PINK, PLUM, TAN, TEAL, WHITE, WOOD, darker, lighter, mix
@@ -75,7 +75,7 @@ def woman():
                             line("M22-384Q26-360 46-358M45-310Q36-200 35-120", SEAM, 1.1, dash="3 2.5"))
     turn_up = tailoring.cloth(rounded(8, -88, 27, 16, 4), lighter(DENIM, 0.5), depth=2)
     top = tailoring.cloth(tailoring.bodice("scoop", "sleeveless", -376), HER_TOP, tailoring.darts(HER_TOP),
-                          tailoring.dots(WHITE, 4, 15))
+                          fabrics.dots(WHITE, 4, 15))
     belt = tailoring.cloth(tailoring.band(-402, 10), PINK, depth=2) + place(motifs.heart("#ffd53e"), 0, -394, 0.16)
     bangle = line("M91-354 102-360", motifs.GOLD_EDGE, 5) + line("M91-354 102-360", "#ffd866", 3)
     return (_floor_shadow(80) + both_sides(figure.leg(skin) + _sneaker(PINK) + figure.upper_arm(skin))

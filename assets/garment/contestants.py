@@ -3,7 +3,6 @@
 from dataclasses import replace
 
 from baker import Skeleton, Slot
-from garment import model
 from kit import face, figure, motifs
 from kit.draw import both_sides, clipped, flat, place
 from kit.figure import on_head, pair
@@ -11,6 +10,8 @@ from kit.locks import combing, hair, lock
 from kit.palette import BLUE, FAIR, VIOLET, WHITE, darker
 from kit.paths import oval
 from kit.tailoring import day_clothes
+
+from . import model
 
 SKIN, HAIR = FAIR, "#f0b23e"
 PONYTAIL = ("M40-206C60-320 230-316 268-176C292-84 246-10 268 76C284 140 306 196 262 268C262 240 254 222 242 210"
