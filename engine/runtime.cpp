@@ -1,11 +1,10 @@
 #include "engine/runtime.hpp"
 
-#include <malloc.h>
-
 #include "engine/audio/sound_board.hpp"
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/worker.hpp"
+#include "engine/platform/heap.hpp"
 #include "engine/render/picture_cache.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/typesetter.hpp"
@@ -42,10 +41,10 @@ Runtime::Services* current = nullptr;
 
 }  // namespace
 
-Runtime::Runtime(const Options& options) : services_(std::make_unique<Services>(options)) {
+Runtime::Runtime(const Options& options) {
+    keepFreedMemory();
+    services_ = std::make_unique<Services>(options);
     current = services_.get();
-    // Left to itself, the allocator learns to keep blocks as large as pictures, in a heap for each decoding thread.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 Runtime::~Runtime() {

@@ -46,6 +46,8 @@ void Bitmap::crop(int left, int top, int columns, int rows) {
     bytes.shrink_to_fit();
 }
 
+bool Bitmap::isOneColor() const { return !bytes.empty() && std::equal(bytes.begin() + 4, bytes.end(), bytes.begin()); }
+
 void Bitmap::flipRows() {
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(at(0, y), at(0, y + 1), at(0, height - 1 - y));
 }

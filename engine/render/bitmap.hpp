@@ -20,6 +20,8 @@ struct Bitmap {
     [[nodiscard]] std::uint8_t* at(int x, int y) { return bytes.data() + offset(x, y); }
     [[nodiscard]] const std::uint8_t* at(int x, int y) const { return bytes.data() + offset(x, y); }
 
+    [[nodiscard]] bool isOneColor() const;
+
     void crop(int left, int top, int columns, int rows);
     void flipRows();
     /// Half as wide and high, rounded up.

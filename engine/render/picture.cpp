@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCell = 32;                    // pixels; the grain at which clear areas are skipped
+constexpr int kCell = 64;                    // pixels; the grain at which clear areas are skipped
 constexpr int kFringe = 4;                   // pixels kept around the ink, into which filtering spreads it
 constexpr int kMostLevels = 4;               // down to an eighth
 constexpr int kMostPixelsToHalve = 2000000;  // larger pictures are backdrops, which are never shown small
@@ -70,6 +70,8 @@ void PendingPixels::decode() {
         ink_ = trim(levels_.front());
         if (ink_.patches.empty()) {
             levels_.clear();
+        } else if (levels_.front().isOneColor()) {
+            levels_.front().crop(0, 0, 1, 1);  // a flash or a shade; its one pixel stretches
         } else if (levels_.front().width * levels_.front().height <= kMostPixelsToHalve) {
             while (levels_.size() < kMostLevels) levels_.push_back(levels_.back().halved());
         }

@@ -10,6 +10,8 @@ constexpr float kScreenArea = 1024 * 768;
 // A child who tries on every item would otherwise keep them all until the scene is left.
 constexpr float kMostUnusedArea = 4 * kScreenArea;
 constexpr float kUploadAreaPerFrame = kScreenArea / 8;
+// Pixels that wait for their upload take memory twice over, so the decoder does not run far ahead.
+constexpr float kMostAreaUnderWay = kScreenArea / 2;
 
 float areaOf(const Picture& picture) { return picture.size().x * picture.size().y; }
 
@@ -20,14 +22,15 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
     entry.lastRequest = ++requestCount_;
     if (!entry.picture) {
         entry.picture = std::make_shared<Picture>(name);
-        unqueued_.push_back(entry.picture);
+        waiting_.push_back(entry.picture);
+        hasGrown_ = true;
     }
     return entry.picture;
 }
 
 void PictureCache::releaseUnused() {
     std::erase_if(entries_, [](const auto& named) { return named.second.picture.use_count() == 1; });
-    std::erase_if(unqueued_, [](const auto& picture) { return picture.expired(); });
+    std::erase_if(waiting_, [](const auto& picture) { return picture.expired(); });
 }
 
 void PictureCache::keepUnusedWithinBudget() {
@@ -44,22 +47,34 @@ void PictureCache::keepUnusedWithinBudget() {
 }
 
 void PictureCache::workAhead() {
-    if (!unqueued_.empty()) keepUnusedWithinBudget();
-    for (const auto& requested : std::exchange(unqueued_, {})) {
-        const auto picture = requested.lock();
-        if (!picture || !picture->pending()) continue;
-        decoder_.add([wanted = std::weak_ptr(picture->pending())] {
-            if (const auto pixels = wanted.lock()) pixels->decode();
-        });
-        queued_.push_back(picture);
-    }
+    if (std::exchange(hasGrown_, false)) keepUnusedWithinBudget();
+    uploadDecoded();
+    startDecoding();
+}
 
-    for (float uploaded = 0; !queued_.empty() && uploaded < kUploadAreaPerFrame; queued_.pop_front()) {
-        const auto picture = queued_.front().lock();
+void PictureCache::uploadDecoded() {
+    for (float uploaded = 0; !decoding_.empty() && uploaded < kUploadAreaPerFrame; decoding_.pop_front()) {
+        const auto picture = decoding_.front().lock();
         if (!picture || !picture->pending()) continue;
         if (!picture->pending()->isDecoded()) return;
         picture->upload();
         uploaded += areaOf(*picture);
+    }
+}
+
+void PictureCache::startDecoding() {
+    float underWay = 0;
+    for (const auto& entry : decoding_) {
+        if (const auto picture = entry.lock()) underWay += areaOf(*picture);
+    }
+    for (; !waiting_.empty() && underWay < kMostAreaUnderWay; waiting_.pop_front()) {
+        const auto picture = waiting_.front().lock();
+        if (!picture || !picture->pending()) continue;
+        decoder_.add([wanted = std::weak_ptr(picture->pending())] {
+            if (const auto pixels = wanted.lock()) pixels->decode();
+        });
+        decoding_.push_back(picture);
+        underWay += areaOf(*picture);
     }
 }
 

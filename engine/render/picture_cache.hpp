@@ -27,11 +27,14 @@ private:
     };
 
     void keepUnusedWithinBudget();
+    void uploadDecoded();
+    void startDecoding();
 
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t requestCount_ = 0;
-    std::vector<std::weak_ptr<Picture>> unqueued_;
-    std::deque<std::weak_ptr<Picture>> queued_;
+    bool hasGrown_ = false;
+    std::deque<std::weak_ptr<Picture>> waiting_;
+    std::deque<std::weak_ptr<Picture>> decoding_;
     Worker decoder_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_board.hpp"
 #include "engine/core/mailbox.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/platform/heap.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/picture_cache.hpp"
 #include "engine/scene/animated_node.hpp"
@@ -46,6 +47,7 @@ void Director::leaveScene() {
     scene_.reset();
     actions_.beginFrame();  // lets go of the pictures that its actions held
     pictures().releaseUnused();
+    returnFreedMemory();
 }
 
 DrawList Director::drawList() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/log.hpp"
@@ -51,6 +52,16 @@ double measureFloor(HeadlessGame& game) {
     return percentile(frames, 0.5);
 }
 
+/// No child touches a scene in its first second. Those frames come at the real pace, which is the time that the game
+/// has for decoding its other pictures in the background; the rest come as fast as they can.
+void lookForAMoment(HeadlessGame& game) {
+    const Clock::time_point start = Clock::now();
+    for (int frame = 1; frame <= 60; ++frame) {
+        game.wait(HeadlessGame::kFrame);
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * HeadlessGame::kFrame));
+    }
+}
+
 void measureActivity(HeadlessGame& game, int activity, Json& scenes) {
     showBackdropAlone(game);
     Clock::time_point start = Clock::now();
@@ -63,6 +74,7 @@ void measureActivity(HeadlessGame& game, int activity, Json& scenes) {
     game.afterFrame = [&] {
         if (HeadlessGame::sceneName() == name) frames.push_back(finishFrame(start));
     };
+    lookForAMoment(game);
     players::finishActivity(game);
     game.beforeFrame = game.afterFrame = {};
 
