@@ -13,7 +13,10 @@ constexpr float kUploadAreaPerFrame = kScreenArea / 8;
 // Pixels that wait for their upload take memory twice over, so the decoder does not run far ahead.
 constexpr float kMostAreaUnderWay = kScreenArea / 2;
 
-float areaOf(const Picture& picture) { return picture.size().x * picture.size().y; }
+float areaOf(const std::weak_ptr<Picture>& entry) {
+    const auto picture = entry.lock();
+    return picture ? picture->size().x * picture->size().y : 0;
+}
 
 }  // namespace
 
@@ -41,13 +44,17 @@ void PictureCache::keepUnusedWithinBudget() {
     std::ranges::sort(unused, std::greater(), &Entry::lastRequest);
     float area = 0;
     for (const Entry* entry : unused) {
-        area += areaOf(*entry->picture);
+        area += areaOf(entry->picture);
         if (area > kMostUnusedArea) entries_.erase(std::string(entry->picture->name()));
     }
 }
 
 void PictureCache::workAhead() {
-    if (std::exchange(hasGrown_, false)) keepUnusedWithinBudget();
+    if (std::exchange(hasGrown_, false)) {
+        keepUnusedWithinBudget();
+        // The largest first: a small one that is needed early costs its frame little.
+        std::ranges::stable_sort(waiting_, std::greater(), areaOf);
+    }
     uploadDecoded();
     startDecoding();
 }
@@ -58,15 +65,13 @@ void PictureCache::uploadDecoded() {
         if (!picture || !picture->pending()) continue;
         if (!picture->pending()->isDecoded()) return;
         picture->upload();
-        uploaded += areaOf(*picture);
+        uploaded += areaOf(picture);
     }
 }
 
 void PictureCache::startDecoding() {
     float underWay = 0;
-    for (const auto& entry : decoding_) {
-        if (const auto picture = entry.lock()) underWay += areaOf(*picture);
-    }
+    for (const auto& entry : decoding_) underWay += areaOf(entry);
     for (; !waiting_.empty() && underWay < kMostAreaUnderWay; waiting_.pop_front()) {
         const auto picture = waiting_.front().lock();
         if (!picture || !picture->pending()) continue;
@@ -74,7 +79,7 @@ void PictureCache::startDecoding() {
             if (const auto pixels = wanted.lock()) pixels->decode();
         });
         decoding_.push_back(picture);
-        underWay += areaOf(*picture);
+        underWay += areaOf(picture);
     }
 }
 

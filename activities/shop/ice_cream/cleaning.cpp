@@ -201,7 +201,6 @@ void Shop_Setup_View::wash(Vec2 point) {
     praiseAfterASecond({480.45f, 450});
     for (const Surface* surface : {&Wall, &Floor, &Silling}) {
         surface->arrow->run(sequence(delay(3), show()));
-        preloadPicture(surface->painted->picture());
     }
 }
 

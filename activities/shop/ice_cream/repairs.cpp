@@ -153,7 +153,6 @@ void Shop_Setup_View::dragGlass(Vec2 point) {
         Hit_Spot[index]->setPosition(Counter_Use[index]->position());
         Hit_Spot[index]->setScale(2);
         Counter_Thumb[index]->run(slideIn(3, kTrayRise));
-        preloadPicture(Counter_Use[index]->picture());
     }
     Hand_Shop_Setup_View->Particle(kOverTheCrack, 0.5f, 2, kTaskBurst);
     showHint(kFurnitureHint, 4);

@@ -136,12 +136,7 @@ void Shop_Setup_View::ripPaper() {
     Hand_Shop_Setup_View->Particle({405.63f, 625.2f}, 0.5f, 1, kTaskBurst);
 
     Fade_Screen->run(sequence(delay(2), fadeTo(1, kOpaque), fadeTo(1, 0)));
-    preloadPicture(Fade_Screen->picture());
-    for (Sprite* sprite : stall) {
-        sprite->run(sequence(delay(3), show()));
-        preloadPicture(sprite->picture());
-    }
-    for (const CustomerPart& part : customers) preloadPicture(part.sprite->picture());
+    for (Sprite* sprite : stall) sprite->run(sequence(delay(3), show()));
     Hit_Spot[0]->setPosition({479.55f, 369.6f});
     callCustomer(4);
     showHint(kConeHint, 5);

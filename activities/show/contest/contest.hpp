@@ -55,7 +55,7 @@ private:
     // decorating.cpp
     void tapDecorations(Vec2 point);
     void panelDatahide();
-    void openCategory(const Shelf& shelf);
+    void openCategory(stage::Category category);
     void pick(stage::Category category, int number);
     void Coin_Reduce(Vec2 target, int count);
     void openPopup();

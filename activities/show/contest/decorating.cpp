@@ -16,8 +16,8 @@ std::optional<Category> contest::unpickedCategory() const {
 }
 
 void contest::tapDecorations(Vec2 point) {
-    for (const Shelf& shelf : Shelves) {
-        if (shelf.icon->contains(point)) openCategory(shelf);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (Shelves[category].icon->contains(point)) openCategory(static_cast<Category>(category));
     }
     for (int category = 0; category < kCategoryCount; ++category) {
         for (int index = 0; index < kItemCount; ++index) {
@@ -36,13 +36,14 @@ void contest::panelDatahide() {
     }
 }
 
-void contest::openCategory(const Shelf& shelf) {
+void contest::openCategory(Category category) {
     playButtonSound();
     Decoration_Panel->setScale(1);
     panelDatahide();
-    for (const auto& [thumbnail, badge] : shelf.items) {
+    for (int number = 1; number <= kItemCount; ++number) {
+        const auto& [thumbnail, badge] = Shelves[category].items[number - 1];
         thumbnail->setScale(1);
-        if (badge) badge->setVisible(true);
+        badge ? badge->setVisible(true) : preloadPicture(format(kDecorations[category].pictures, number));
     }
 }
 
@@ -57,6 +58,7 @@ void contest::pick(Category category, int number) {
         shelf.onStage->run(repeat(decoration.pulses, throb(0.1f, decoration.pulseScale, 1)));
         shelf.onStage->setPicture(format(decoration.pictures, number));
     } else if (canAffordAnItem()) {
+        preloadPicture(format(decoration.pictures, number));
         item.badge->setVisible(false);
         item.badge = nullptr;
         Coin_Reduce(kLocks[number - 1 - kFreeDecorations].coinTarget, kCoinsPerPayment);

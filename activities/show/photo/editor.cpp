@@ -42,10 +42,7 @@ Vec2 cardPosition(int number) {
 
 void photoshoot::buildEditor() {
     editor_ = addLayer(*this, {0, 0}, kCollapsed);
-    const auto furnish = [this](const char* picture, Vec2 position) {
-        preloadPicture(picture);
-        addSprite(*editor_, picture, position);
-    };
+    const auto furnish = [this](const char* picture, Vec2 position) { addSprite(*editor_, picture, position); };
     furnish("black_megazine.png", kScreenCenter);
     furnish("magazine_light_megazine.png", {576, 394});
     furnish("magazine_page_megazine.png", photo::kPageCenter);
@@ -95,6 +92,9 @@ void photoshoot::dataHide() {
 void photoshoot::openTab(Tab tab) {
     dataHide();
     shelves_.at(tab).items->setVisible(true);
+    for (int number = kItemCount; number > kLastLockedItem; --number) {
+        preloadPicture(format(kTabs.at(tab).pictures, number));
+    }
 }
 
 void photoshoot::OnButtonClick(Tab tab, int number, Vec2 point) {
