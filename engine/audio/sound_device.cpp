@@ -10,6 +10,7 @@
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/hush.hpp"
 
 namespace engine {
 namespace {
@@ -19,6 +20,12 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+bool openMixer() {
+    const Hush hush;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+}
 
 class Mixer final : public SoundDevice {
 public:
@@ -82,12 +89,9 @@ private:
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        return std::make_unique<Mixer>();
-    }
+    if (openMixer()) return std::make_unique<Mixer>();
     log::debug(format("No sound: %s", SDL_GetError()));
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SoundDevice>();
 }
 

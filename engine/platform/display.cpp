@@ -7,6 +7,7 @@
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/hush.hpp"
 #include "engine/render/bitmap.hpp"
 
 namespace engine {
@@ -53,6 +54,7 @@ bool Display::makeReady() {
 }
 
 std::string Display::createContext() {
+    const Hush hush;
     if (mode_ == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the event that a signal becomes

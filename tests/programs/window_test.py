@@ -18,8 +18,9 @@ PATIENCE = 90  # seconds; a slow machine only makes the test wait longer
 class LauncherTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key}
-        self.environment.update(XDG_DATA_HOME=str(self.home), XDG_RUNTIME_DIR=str(self.home), SDL_AUDIODRIVER="none")
+        self.environment = {key: value for key, value in os.environ.items()
+                            if not key.endswith(("DISPLAY", "RUNTIME_DIR"))}
+        self.environment.update(XDG_DATA_HOME=str(self.home))
 
     def run_to_end(self, *command):
         return subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
