@@ -4,14 +4,15 @@ import random
 
 from kit import motifs
 from kit.draw import around, both_sides, clipped, flat, glint, glow, gradient, line, place, radial, rod, solid
+from kit.ornaments import CRESCENT
 from kit.palette import GOLD, GREEN, INK, ORANGE, PINK, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, rounded, star, symmetric, tapered
+from kit.scenery import CLOUD, rainbow
 
 from .theatre import bulb
 
 SIZE = (640, 400)
 SCREEN = rounded(-320, -200, *SIZE)
-CLOUD = "M-70 20C-96 18-92-16-64-14-62-44-20-48-8-26 8-50 52-40 50-12 84-18 92 20 62 20Z"
 
 
 def _strewn(art, count, seed, least, most):
@@ -29,9 +30,8 @@ def _starburst():
 
 
 def _rainbow():
-    colours = ("#ff7f9c", "#ffb06b", "#ffec7a", "#8fe3a4", "#7ccbff", "#b592ff")
-    bow = "".join(line(f"M{-r} 170V130A{r} {r} 0 0 1 {r} 130V170", c, 23) for r, c in zip(range(260, 0, -22), colours))
-    cloud = solid(CLOUD, WHITE, 2, fill=gradient(WHITE, "#e6ecff"), edge="#b9c8f2")
+    bow = place(rainbow(260, 22, legs=40), 0, 130)
+    cloud = place(solid(CLOUD, WHITE, 1.4, fill=gradient(WHITE, "#e6ecff"), edge="#b9c8f2"), -3, 22, 1.4)
     meadow = solid("M-330 140Q-160 90 0 140T330 130V210H-330Z", lighter(GREEN), 2.5)
     flowers = "".join(place(motifs.flower((ROSE, WHITE, YELLOW)[n % 3], ORANGE), n * 56, 166 - n % 2 * 12, 0.28)
                       for n in range(-5, 6))
@@ -49,7 +49,7 @@ def _city():
 
     heights = (150, 210, 120, 170, 110, 190, 130, 100, 180, 230, 140)
     towers = "".join(tower(n * 60 - 300, h, ("#7a5cd6", "#a565d0")[n % 2]) for n, h in enumerate(heights))
-    moon = glow(0, -110, 100) + solid("M12-160A50 50 0 1 0 48-92 42 42 0 0 1 12-160Z", YELLOW, 2.5, depth=4)
+    moon = glow(0, -110, 100) + place(solid(CRESCENT, YELLOW, 2.5, depth=4), 0, -110)
     spark = line("M0-18V-44", WHITE, 3) + flat(oval(0, -52, 3.5), YELLOW)
     return (flat(SCREEN, gradient("#3d3a9e", "#8a62d8", "#ffa8c8")) + _strewn(motifs.sparkle(0, 0), 46, 3, 0.2, 0.6)
             + moon + both_sides(place(around(spark, 12), 225, -125)) + towers)

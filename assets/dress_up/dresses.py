@@ -4,6 +4,7 @@ from kit import motifs
 from kit.draw import both_sides, line, place
 from kit.fabrics import dots, fish_scales, sprinkled
 from kit.figure import SIDE, WAIST, contour, through
+from kit.ornaments import snowflake
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 from kit.paths import symmetric
 from kit.tailoring import CAP_SLEEVE, bodice, buttons, cloth, darts, draped_skirt, frill, hem_points, puff_sleeve
@@ -71,8 +72,7 @@ def sailor_dress():
 
 def snow_gown():
     ice = "#c8ecff"
-    arm = line("M0 0V-48M-13-40 0-28 13-40", WHITE, 7)
-    flake = "".join(place(arm, angle=60 * index) for index in range(6))
+    flake = snowflake(width=7)
     flakes = "".join(place(flake, x, y, size) for x, y, size in (
         (-52, -84, 0.34), (4, -70, 0.26), (56, -96, 0.32), (-18, -140, 0.24), (34, -170, 0.2), (-40, -200, 0.17),
         (8, -232, 0.15), (-20, -290, 0.11), (28, -300, 0.1)))

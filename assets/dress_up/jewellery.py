@@ -7,10 +7,11 @@ from kit.draw import both_sides, glint, line, place, rod, solid
 from kit.face import EARLOBE
 from kit.figure import on_head
 from kit.motifs import gem, gold, pearl
+from kit.ornaments import strawberry
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, YELLOW, darker
 from kit.paths import curve_through, oval, symmetric
 
-from .trimmings import CORAL, DAISY, LILAC, LINEN, MINT, MOON, NIGHT, STRAWBERRY
+from .trimmings import CORAL, DAISY, LILAC, LINEN, MINT, MOON, NIGHT
 
 NAPE = 224  # where a necklace comes round the neck
 SHELL = solid(symmetric("M0-40L16-44L14-30C56-10 58 26 36 32Q30 48 14 42Q8 50 0 50"), CORAL, 4, depth=5,
@@ -94,7 +95,7 @@ EARRING_DESIGNS = [
     _dangling((motifs.star(SKY), 28, 0.3), (motifs.star(), 66, 0.5)),
     place(motifs.flower(LILAC), 0, 10, 0.58),
     _dangling((_drop(GREEN), 48, 0.66)) + place(gem(LINEN), 0, 0, 0.22),
-    _dangling((STRAWBERRY, 46, 0.58)),
+    _dangling((strawberry(), 46, 0.6)),
     _dangling((_FEATHER, 58, 0.88)),
     _CHANDELIER,
     _dangling((motifs.butterfly(SKY, PINK), 44, 0.62)),

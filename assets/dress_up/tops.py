@@ -3,13 +3,14 @@
 from kit import motifs
 from kit.draw import both_sides, flat, line, place, solid, text, tiles
 from kit.fabrics import dots, gingham, sprinkled, stripes
+from kit.ornaments import strawberry
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
                          YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
 from kit.tailoring import band, bodice, buttons, cloth, darts, draped_skirt, frill, hem_points, puff_sleeve
 
-from .trimmings import (CHERRIES, CORAL, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, STRAWBERRY, belt, creases, plain_heart,
-                        plain_star, round_collar, sash, shirt_collar, sleeves, stitches)
+from .trimmings import (CHERRIES, CORAL, DENIM, LILAC, LINEN, MINT, NAVY, NIGHT, belt, creases, plain_heart, plain_star,
+                        round_collar, sash, shirt_collar, sleeves, stitches)
 
 HEM = -372
 
@@ -136,7 +137,8 @@ def butterfly_poncho():
 
 def strawberry_smock():
     pale = "#ffd9e4"
-    smock = draped_skirt(pale, -356, 62, top=-462, top_width=43, ripple=3, dip=8, pattern=sprinkled(STRAWBERRY, 13, 36))
+    berries = sprinkled(strawberry(), 14, 36)
+    smock = draped_skirt(pale, -356, 62, top=-462, top_width=43, ripple=3, dip=8, pattern=berries)
     wings = both_sides(frill([(68, -492), (54, -508), (32, -515)], RED, 18, 4))
     return (smock + wings + cloth(bodice("scoop", "sleeveless", -454), RED, pattern=dots(YELLOW, 2.2, 11), depth=3)
             + place(motifs.bow(GREEN), 0, -450, 0.26))

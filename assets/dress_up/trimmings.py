@@ -1,23 +1,21 @@
 """Colours, collars and ornaments that several of the girl's clothes share."""
 
 from kit import motifs
-from kit.draw import both_sides, flat, line, place, rod, solid
+from kit.draw import both_sides, flat, line, rod
 from kit.figure import WAIST
+from kit.ornaments import CRESCENT
 from kit.palette import GOLD, GREEN, RED, WHITE, YELLOW, darker, lighter
-from kit.paths import oval, rounded, star, symmetric
+from kit.paths import oval, rounded, star
 from kit.tailoring import band, cloth, cuff, sleeve
 
 NAVY, DENIM, MINT, LILAC, CORAL, NIGHT = "#2f3f8f", "#4f8edc", "#62d6b4", "#b08cf0", "#ff7d73", "#43365c"
 LINEN = "#fbf7ff"
 
 DAISY = motifs.flower(WHITE, YELLOW, 7)
-MOON = motifs.gold("M14-46A48 48 0 1 0 46 16A38 38 0 0 1 14-46Z", 5)
+MOON = motifs.gold(CRESCENT, 5)
 HANGER = rod("M0-524V-534C14-538 10-554 0-554Q-8-554-9-546M-34-511 0-524 34-511", GOLD, 3.5, 1.2)
 CHERRIES = (line("M-22 14Q-14-24 8-42Q12-10 24 18", GREEN, 7) + flat(oval(-24, 24, 21) + oval(24, 28, 21), RED)
             + flat(oval(-30, 17, 5) + oval(18, 21, 5), WHITE))
-STRAWBERRY = (solid(symmetric("M0-30C30-44 54-20 36 14Q18 44 0 50"), RED, 4, depth=5)
-              + "".join(flat(oval(x, y, 2.5, 4), YELLOW) for x, y in ((-22, -4), (0, 0), (22, -4), (-11, 20), (11, 20)))
-              + place(solid(star(0, 0, 32, 6, 0.4), GREEN, 4), 0, -32, (1, 0.6)))
 
 
 def plain_star(colour=WHITE):

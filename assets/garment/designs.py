@@ -4,6 +4,7 @@ from dataclasses import dataclass
 
 from kit import fabrics, motifs
 from kit.draw import flat, gradient, place, solid
+from kit.ornaments import cherries, kitten_face, smiling_sun
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW,
                          darker, lighter)
 from kit.paths import rounded
@@ -105,9 +106,9 @@ PALAZZOS = [
            [chevrons([VIOLET, lighter(VIOLET), VIOLET], 0.85, 0.05, -0.05), waistband(VIOLET),
             row_of(motifs.pearl(), 13, 0.028, 4)]),
     Design(RED, fabrics.dots(WHITE, 15, 46, 8),
-           [scallops(WHITE, 0.9, 0.985, 5), waistband(PLUM, 0.08)], [centred(emblems.cherries(), 44, 0.07)]),
+           [scallops(WHITE, 0.9, 0.985, 5), waistband(PLUM, 0.08)], [centred(cherries(), 44, 0.07)]),
     Design(BLUE, None, [stripes([*RAINBOW, VIOLET], -0.04, 1.04, 0.05), waistband(WHITE)],
-           [centred(emblems.sun(), 46, 0.04)]),
+           [centred(smiling_sun(), 46, 0.04)]),
     Design(GREEN, None,
            [vine(motifs.flower(YELLOW, ORANGE, 8), 0.4, 0.84, 0.5, 36), band(YELLOW, 0.92, 1.1),
             row_of(motifs.leaf(), 18, 0.955, 5), hip_pockets(LIME), waistband(YELLOW)]),
@@ -135,12 +136,12 @@ T_SHIRTS = [
            [stripes([RED], 0.9, 1.01, 0), flap_pockets(RED, 0.52, 0.2, 0.22, 0.68), _sleeve_cuffs(RED)],
            [centred(button(WHITE), 11, 0.22, 0.38, 0.54, 0.7, 0.86), collar(RED, pointed=True)]),
     Design(GREEN, None, [_sleeves(WHITE), on_cuffs(bands([GREEN, None, GOLD], 0.35, 0.85)), neckband(GOLD),
-                         hem_band(GOLD)], [centred(emblems.sun(), 84, 0.64)]),
+                         hem_band(GOLD)], [centred(smiling_sun(), 84, 0.64)]),
     Design("#35b4f0", fabrics.tossed(motifs.flower(WHITE), 17, 48),
            [on_cuffs(scallops(ROSE, 0.35, 0.95, eyelets=False)), scallops(ROSE, 0.76, 0.92, eyelets=False),
             scallops(WHITE, 0.68, 0.81, eyelets=False)], [necklet(motifs.flower(ROSE), 21, 5)]),
     Design(ORANGE, None, [bands(RAINBOW[2:] + [VIOLET], 0.78, 1.02), _sleeve_cuffs(VIOLET), neckband(VIOLET)],
-           [centred(emblems.kitten(CREAM), 76, 0.59)]),
+           [centred(kitten_face(CREAM), 76, 0.59)]),
     Design(ORCHID, None,
            [band(PLUM, 0.52, 1.1), on_side(0, lacing(ROSE, 0.57, 0.88, 0.78, 1.22, 3)),
             scallops(WHITE, 0.47, 0.54, 5), on_cuffs(scallops(WHITE, 0.5, 0.95)), neckband(WHITE)]),

@@ -1,7 +1,8 @@
 """The stickers and the sewn-on patterns, each about 100 units across and centred on the origin."""
 
 from kit import fabrics, motifs
-from kit.draw import around, both_sides, flat, glint, line, place, solid
+from kit.draw import around, both_sides, flat, line, place, solid
+from kit.ornaments import cherries, kitten_face, strawberry
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.paths import oval, polar, rounded, symmetric
 
@@ -11,32 +12,6 @@ def rainbow():
                      for r, colour in ((46, RED), (37, YELLOW), (28, GREEN), (19, BLUE)))
     cloud = solid("M14 36C2 36 2 20 14 20C14 6 34 4 37 16C52 12 56 36 42 36Z", SKY, 2.5, fill=WHITE)
     return arches + both_sides(cloud)
-
-
-def cherries():
-    fruit = solid(symmetric("M0-17C12-26 25-14 23 2C21 16 10 22 0 22"), RED, 3.5, depth=4) + glint("M-15-2Q-15-11-8-12")
-    return (line("M-24 8Q-14-26 8-42Q10-14 24 12", "#3d7a2e", 5) + place(motifs.leaf(), 27, -36, 0.42, 105)
-            + place(fruit, -24, 22) + place(fruit, 24, 26))
-
-
-def kitten(fur="#ffb866"):
-    ear = solid("M12-26 42-46Q50-24 42-4Z", fur, 3.5) + flat("M24-24 39-35Q42-24 39-14Z", ROSE)
-    cheek = (flat(oval(19, 3, 6.5, 8), INK) + flat(oval(31, 17, 7, 4.5), PINK, 0.45)
-             + line("M0 16Q4 26 12 20M38 12 52 9M38 20 51 23", INK, 2.2))
-    head = solid(symmetric("M0-30C30-30 47-12 47 10C47 32 24 40 0 40"), fur, 3.5, depth=4)
-    return (both_sides(ear) + head + line("M0-28V-16M-10-27-9-19M10-27 9-19", ORANGE, 4) + both_sides(cheek)
-            + flat(oval(-21, 0, 2.6) + oval(17, 0, 2.6), WHITE) + flat("M-6 11H6L0 18Z", PINK))
-
-
-def strawberry():
-    pips = "".join(oval(x, y, 2, 3.2) for x, y in ((-22, -4), (0, 0), (22, -4), (-12, 14), (12, 14), (0, 31)))
-    berry = solid(symmetric("M0-30C24-42 46-24 38 4C32 26 14 48 0 48"), RED, 3.5, depth=5) + flat(pips, "#ffe98a")
-    return berry + solid(symmetric("M0-50L5-49L5-37L28-41L20-29L32-20L11-21L0-10"), GREEN, 3)
-
-
-def sun():
-    smile = flat(oval(-10, -4, 3, 4.5) + oval(10, -4, 3, 4.5), INK) + line("M-10 8Q0 19 10 8", INK, 3)
-    return around(solid("M-10-28Q-6-42 0-50Q6-42 10-28Z", ORANGE, 3), 10) + solid(oval(0, 0, 30), YELLOW, 3) + smile
 
 
 def anchor():
@@ -81,5 +56,5 @@ def _lace_medallion():
 
 
 STICKERS = [motifs.heart(PINK), motifs.star(), motifs.butterfly(), motifs.flower(WHITE, GOLD, 7), rainbow(), cherries(),
-            kitten(), motifs.crown(), strawberry(), motifs.bow(TEAL)]
+            kitten_face(), motifs.crown(), strawberry(), motifs.bow(TEAL)]
 PATTERNS = [_frayed_rip(), _patchwork(), _embroidered_spray(), _rhinestones(), _lace_medallion()]

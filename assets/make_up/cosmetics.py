@@ -7,12 +7,6 @@ from kit.palette import GREEN, PINK, PLUM, ROSE, SKY, TEAL, VIOLET, WHITE, YELLO
 from kit.paths import oval, rounded, symmetric
 
 
-def lipstick(colour=PINK, case=VIOLET):
-    return (solid("M-11-60V-84Q-10-92 6-101 11-102 11-96V-60Z", colour, 2.5, depth=3) + glint("M-5-66V-84", 3)
-            + gold(rounded(-14, -63, 28, 24, 3), 2.5, depth=3) + solid(rounded(-18, -42, 36, 42, 6), case, 2.5, depth=5)
-            + glint("M-10-34V-9", 3.5, 0.5))
-
-
 def compact(powder="#ff7d9c"):
     return (solid(oval(0, -62, 38, 35), VIOLET, 2.5) + solid(oval(0, -62, 30, 27), lighter(SKY, 0.55), 2)
             + glint("M-16-60-2-76M-8-52 10-72", 3.5, 0.9) + solid(oval(0, -16, 45, 18), darker(VIOLET, 0.1), 2.5)

@@ -4,6 +4,7 @@ from baker import piece
 from baker.particles import Emitter, Particles
 from kit import controls, face
 from kit.draw import both_sides, clipped, flat, place
+from kit.ornaments import lipstick
 from kit.palette import GOLD, INK, PINK, TEAL, WHITE
 from kit.paths import rounded
 
@@ -41,7 +42,7 @@ def _lying(tool, scale=0.6):
 # File name, the x at which the game shows the family, what it is put on with, and its items about the origin.
 THUMBNAILS = [
     ("Eyebrow_thumb{}n.png", 932, _lying(cosmetics.pencil()), [place(brow, -7, 9, 1.1) for brow in looks.BROWS]),
-    ("lips_Thumb{}n.png", 930, _lying(cosmetics.lipstick(), 0.5), [place(lips, 0, -3, 0.8) for lips in looks.LIPS]),
+    ("lips_Thumb{}n.png", 930, _lying(lipstick(), 0.5), [place(lips, 0, -3, 0.8) for lips in looks.LIPS]),
     ("Lass_thumb{}n.png", 939, _lying(cosmetics.mascara()),
      [place(_pair_of_eyes(looks.IRISES[0], lashes), 0, 6, 0.52) for lashes in looks.LASHES]),
     ("Eye_ball_Thumb{}n.png", 939, _lying(cosmetics.lens_case(), 0.56),
@@ -51,7 +52,7 @@ THUMBNAILS = [
 
 ICONS = [
     place(looks.BROWS[1], -4, -12, 0.74) + place(_eye(*looks.IRISES[0], looks.LASHES[0]), -1, 17, 0.4),
-    place(cosmetics.lipstick(), -24, 22, 0.58, 10) + place(looks.LIPS[1], 9, 12, 0.6, -8),
+    place(lipstick(), -24, 22, 0.58, 10) + place(looks.LIPS[1], 9, 12, 0.6, -8),
     place(place(looks.LASHES[1], scale=(1, -1)), -5, -22, 0.6) + place(cosmetics.mascara(), -30, 27, 0.62, 88),
     place(_eye(TEAL, looks.IRISES[0][1], looks.LASHES[0]), -3, 4, 0.74),
     place(cosmetics.compact(), -4, 30, 0.64) + place(cosmetics.brush(), 20, 33, 0.52, 14),

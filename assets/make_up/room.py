@@ -3,6 +3,7 @@
 from baker import backdrop
 from kit import motifs
 from kit.draw import both_sides, faded, flat, glow, place, solid
+from kit.ornaments import lipstick
 from kit.palette import ORANGE, PINK, PLUM, RED, TEAL, WHITE
 from kit.paths import oval
 from kit.sheet import Sheet
@@ -14,8 +15,8 @@ MIRROR_X = 539
 BULBS = [(234, 580), (234, 484), (234, 388), (235, 292), (258, 198), (314, 118), (398, 68)]
 PROPS = [  # art, x, y of its foot, scale
     (cosmetics.perfume(), 90, 450, 0.92),
-    (cosmetics.lipstick(RED, PINK), 158, 450, 0.62),
-    (cosmetics.lipstick(ORANGE, TEAL), 185, 450, 0.54),
+    (lipstick(RED, PINK), 158, 450, 0.62),
+    (lipstick(ORANGE, TEAL), 185, 450, 0.54),
     (cosmetics.brush_pot(), 52, 650, 1.1),
     (cosmetics.cream_jar(), 120, 644, 0.9),
     (cosmetics.bouquet(), 984, 630, 0.8),

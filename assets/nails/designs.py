@@ -4,6 +4,7 @@ from baker import piece
 from kit import motifs
 from kit.draw import both_sides, clipped, flat, glint, line, place, scatter, solid
 from kit.hand import nail_shine
+from kit.ornaments import CRESCENT
 from kit.palette import GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, star, symmetric
 
@@ -48,7 +49,7 @@ def rainbow():
 
 
 def night_sky():
-    moon = solid("M16-48A50 50 0 1 0 48 16 38 38 0 0 1 16-48Z", YELLOW, 3.5, depth=5)
+    moon = solid(CRESCENT, YELLOW, 3.5, depth=5)
     return (flat("M-90 40Q-30 60 10 14T90-10V-190H-90Z", "#2b2470", 0.85) + place(moon, -2, -62, 0.95)
             + scatter(motifs.star(), (26, 76, 0.56, 12), (-34, 112, 0.3, -10), (30, -82, 0.24))
             + "".join(motifs.sparkle(*spot) for spot in ((-46, 10, 14), (-8, -134, 12), (52, -16, 10), (-30, 64, 10))))

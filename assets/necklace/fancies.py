@@ -3,6 +3,7 @@
 from kit import motifs
 from kit.draw import around, both_sides, flat, glint, gradient, line, place, solid
 from kit.gems import HEART_CUT, STAR_CUT, faceted
+from kit.ornaments import CRESCENT
 from kit.palette import GREEN, ORANGE, PINK, ROSE, SKY, TEAL, WHITE, YELLOW, darker, lighter
 from kit.paths import oval, star, symmetric
 
@@ -75,7 +76,7 @@ def satin_bow(slots):
 
 
 def night_sky(slots):
-    moon = metal("M8-40A41 41 0 1 0 40 14A32 32 0 0 1 8-40Z", PLATINUM, 2, depth=3)
+    moon = place(metal(CRESCENT, PLATINUM, 2.4, depth=3.6), scale=0.82)
     charms = "".join(place(chain([(0, 0), (0, drop)], PLATINUM, 4) + place(faceted(STAR_CUT, SKY), 0, drop + 8, 0.26),
                            *spot.at) for spot, drop in zip(between(slots), (52, 44, 56, 56, 44, 52)))
     upper = hung([(400, 330), (450, 392), (518, 410), (584, 388), (630, 328)])

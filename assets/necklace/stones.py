@@ -6,6 +6,7 @@ from baker import piece
 from kit import controls, motifs
 from kit.draw import around, both_sides, flat, glint, gradient, line, place, radial, solid
 from kit.gems import EMERALD_CUT, HEART_CUT, ICE, MARQUISE_CUT, PEAR_CUT, STAR_CUT, blossom, faceted
+from kit.ornaments import CRESCENT, cherries, snowflake
 from kit.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW
 from kit.palette import darker, lighter, outline_of
 from kit.paths import oval, polar, polygon, star, symmetric
@@ -136,8 +137,6 @@ _PAW = (flat(symmetric("M0-2C12-2 28 22 16 28Q8 30 0 26"), WHITE)
 _NOTES = line("M-10 18V-20L20-26V12", WHITE, 5) + flat(oval(-17, 19, 9.5, 7.5) + oval(13, 13, 9.5, 7.5), WHITE)
 _ZIGZAG = "".join(line(f"M-60 {y}" + "l10-10 10 10" * 6, colour, 7)
                   for y, colour in ((-16, WHITE), (5, YELLOW), (26, WHITE)))
-_CHERRIES = (line("M-14 8Q-8-16 8-28Q8-8 16 10", GREEN, 3.5) + place(motifs.leaf(), 20, -24, 0.28, 100)
-             + solid(oval(-15, 16, 13), RED, 2, depth=3) + solid(oval(16, 18, 13), RED, 2, depth=3))
 _LATTICE = "".join(place(line("".join(f"M{x}-60V60" for x in range(-44, 45, 22)), YELLOW, 3.5), angle=turn)
                    for turn in (45, -45))
 PEARLS = [
@@ -145,12 +144,12 @@ PEARLS = [
     pearl(AQUA, _dots(WHITE, 6.5)), pearl(WHITE, _bands((RED, ORANGE, YELLOW, GREEN, SKY, VIOLET), 16)),
     pearl(WHITE, line(_SPIRAL, PINK, 9)), pearl(LILAC, _small(motifs.flower(WHITE), 0.72)), pearl(YELLOW, _SMILE),
     pearl(RED, _LADYBIRD), pearl("#c4efff", _small(motifs.butterfly())),
-    pearl("#33408f", flat("M2-30A31 31 0 1 0 30 12A25 25 0 0 1 2-30Z", YELLOW) + motifs.sparkle(20, -14, 11)),
-    pearl("#ff4f66", _STRAWBERRY), pearl(SKY, around(line("M0 0V-35M-10-29 0-19 10-29", WHITE, 4.5), 6)),
+    pearl("#33408f", _small(flat(CRESCENT, YELLOW), 0.62) + motifs.sparkle(20, -14, 11)),
+    pearl("#ff4f66", _STRAWBERRY), pearl(SKY, _small(snowflake(), 0.73)),
     pearl(VIOLET, _small(motifs.crown())), pearl("#ff6f7f", _MELON),
     pearl("#fff0b8", _small(motifs.bow(TEAL))), pearl(TEAL, _ZIGZAG), pearl("#ffc98a", _KITTEN), pearl(MAGENTA, _NOTES),
     pearl("#e4f8c8", place(motifs.leaf(), scale=0.74, angle=35)),
-    pearl(ORANGE, _PAW), pearl("#ffe3f0", _CHERRIES), pearl("#b3264f", _LATTICE),
+    pearl(ORANGE, _PAW), pearl("#ffe3f0", _small(cherries())), pearl("#b3264f", _LATTICE),
     pearl("#2f6fe0", "".join(line(f"M-60 {y}" + "q12 16 24 0" * 5, "#c4efff", 5) for y in (-24, -4, 16, 36))),
     pearl("#4a4560", around(place(flat(motifs.DROP, YELLOW), 0, -28, 0.2), 10) + motifs.gold(oval(0, 0, 15), 2)),
 ]

@@ -5,10 +5,10 @@ from kit.draw import around, both_sides, faded, flat, glint, gradient, line, pla
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW,
                          darker)
 from kit.paths import arch, oval, rounded, symmetric, tapered
+from kit.scenery import rainbow
 
 from .scenery import (TUFT, balloon, birds, bloom, bush, clouds, fence, fish, frond, gores, house, land, mountain, palm,
-                      pine, rainbow, rock, sailboat, sky, stars, strew, sun, toadstool, trail, tree, tulip, water,
-                      windows)
+                      pine, rock, sailboat, sky, stars, strew, sun, toadstool, trail, tree, tulip, water, windows)
 
 SUMMER_SKY = sky("#6cc4f5", "#e4f7ff")
 GRASS, FAR_GRASS, SAND, SNOW = "#79cc5c", "#a9de8a", "#f8d891", "#e3f0ff"

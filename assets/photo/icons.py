@@ -3,22 +3,11 @@
 from kit import motifs
 from kit.draw import around, both_sides, flat, glint, line, place, rod, scatter, solid
 from kit.motifs import gold
+from kit.ornaments import cherries, kitten_face, lipstick, smiling_sun
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE,
                          YELLOW, darker)
 from kit.paths import oval, rounded, symmetric
-
-from .scenery import rainbow
-
-
-def _smile():
-    eye = flat(oval(14, -4, 4.5, 6), INK) + flat(oval(12.5, -6.5, 1.8), WHITE) + flat(oval(23, 8, 6, 4), PINK, 0.45)
-    return both_sides(eye) + line("M-8 9Q0 18 8 9", INK, 2.8)
-
-
-def cherries():
-    cherry = solid("M0-16C26-28 32 22 0 22S-26-28 0-16Z", RED, 3, depth=4) + glint("M-13-2Q-13-9-8-11", 3.5)
-    return (rod("M-24 12Q-16-24 8-42 22-16 24 16", GREEN, 3, 1.5) + place(motifs.leaf(), 26, -42, 0.42, 80)
-            + scatter(cherry, (-24, 22), (24, 28)))
+from kit.scenery import rainbow
 
 
 def melon():
@@ -38,11 +27,6 @@ def camera(colour=TEAL):
             + solid(body, colour, 3, depth=4, inside=flat(rounded(-50, -10, 100, 30), CREAM, 0.85))
             + solid(oval(0, 5, 25), SILVER, 3) + solid(oval(0, 5, 17), "#4a4fb0", 2.5) + glint("M-10 3Q-9-4-2-6", 3.5)
             + solid(rounded(30, -21, 13, 8, 2), YELLOW, 2))
-
-
-def _lipstick():
-    return place(solid("M-11-12V-38Q0-56 11-54V-12Z", RED, 3, depth=3) + gold(rounded(-14, -14, 28, 24, 2), depth=3)
-                 + solid(rounded(-18, 8, 36, 44, 5), VIOLET, 3, depth=4) + glint("M-10 16V42M-5-20V-36", 3), angle=22)
 
 
 def _slipper():
@@ -78,19 +62,6 @@ def _cupcake():
             + line("M-24-4l5 3M2 0l5-2M24-4l4 3M-8-26l5 1", WHITE, 3) + solid(oval(0, -44, 10), RED, 3, depth=2))
 
 
-def _kitten():
-    fur = "#ffc27d"
-    ear = solid("M10-28 40-48Q50-26 42-6Z", fur, 3) + flat("M24-28 37-37Q41-27 38-18Z", ROSE)
-    head = solid(symmetric("M0-32C36-32 50-6 48 12C46 34 20 42 0 42"), fur, 3, depth=4,
-                 inside=line("M-10-32V-20M0-32V-16M10-32V-20", ORANGE, 4))
-    return (both_sides(ear) + head + place(_smile(), 0, 8, 1.2) + flat("M-5 10H5L0 16Z", PINK)
-            + both_sides(line("M36 12 55 8M36 20 54 24", darker(fur, 0.5), 1.8)))
-
-
-def _sunshine():
-    return around(solid("M-10-32Q0-70 10-32Z", ORANGE, 2.5), 10) + solid(oval(0, 0, 35), YELLOW, 3, depth=4) + _smile()
-
-
 def _rainbow():
     cloud = solid("M-16 10C-30 10-28-8-15-6-12-20 10-20 12-6 28-10 30 10 16 10Z", "#e2f0ff", 2.5, depth=3)
     return place(rainbow(46, 5) + both_sides(place(cloud, 32, 2, 0.9)), 0, 18)
@@ -103,6 +74,6 @@ def _rosette():
 
 
 def icons():
-    return [cherries(), melon(), note(), camera(), _lipstick(), _slipper(), _handbag(), _sunglasses(), _perfume(),
-            _cupcake(), _kitten(), _sunshine(), _rainbow(), _rosette(), motifs.gem(SKY), motifs.bow(),
-            motifs.flower(ROSE), motifs.butterfly(), motifs.crown(), motifs.heart()]
+    return [cherries(), melon(), note(), camera(), place(lipstick(RED), -19, 47, angle=22), _slipper(), _handbag(),
+            _sunglasses(), _perfume(), _cupcake(), kitten_face(), smiling_sun(), _rainbow(), _rosette(),
+            motifs.gem(SKY), motifs.bow(), motifs.flower(ROSE), motifs.butterfly(), motifs.crown(), motifs.heart()]

@@ -1,13 +1,15 @@
 """The plain and the patterned papers that can fill the page."""
 
 from kit import fabrics, motifs
-from kit.draw import around, flat, glow, gradient, line, place, scatter, solid, tiles
+from kit.draw import flat, glow, gradient, line, place, scatter, solid, tiles
+from kit.ornaments import cherries, snowflake
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW,
                          darker, lighter)
 from kit.paths import oval, polar, polygon, rounded
+from kit.scenery import rainbow
 
-from .icons import cherries, melon, note
-from .scenery import HEIGHT, WIDTH, clouds, rainbow
+from .icons import melon, note
+from .scenery import HEIGHT, WIDTH, clouds
 
 PAGE = rounded(0, 0, WIDTH, HEIGHT)
 COLOURS = ["#8d96b3", "#b9805a", PLUM, "#32449c", "#1f8a66", "#b8285e", RED, "#ff8a76", ORANGE, GOLD, "#b5dd4a", GREEN,
@@ -50,7 +52,6 @@ def patterns():
     hexagon = solid(polygon(polar(30, 60 * corner) for corner in range(6)), YELLOW, 4, edge=GOLD)
     honeycomb = scatter(hexagon, (0, 0), (52, 0), (26, 45), (0, 90), (52, 90))
     rosette = flat(oval(0, 0, 32, 28), "#d98a3d") + line(oval(0, 0, 36, 30), "#6b3a24", 13, dash="44 22 30 20")
-    snowflake = around(line("M0 0V-48M-13-40 0-27 13-40", WHITE, 6), 6)
     paw = flat("M-28 30Q-26 4 0-4 26 4 28 30 22 44 0 36-22 44-28 30Z" + oval(-38, -10, 10, 14) + oval(38, -10, 10, 14)
                + oval(-15, -32, 11, 15) + oval(15, -32, 11, 15), "#a9683f")
     sunburst = place(motifs.sunburst(12, 400, 104, YELLOW), WIDTH / 2, 250)
@@ -62,7 +63,7 @@ def patterns():
         _repeated(TEAL, scales, 64),
         _repeated(GOLD, honeycomb, 52, 90),
         _sprigged("#f7cd8a", rosette, place(rosette, scale=0.6, angle=70)),
-        _sprigged("#6fb0ee", snowflake, _dot(WHITE, 4)),
+        _sprigged("#6fb0ee", snowflake(), _dot(WHITE, 4)),
         _sprigged("#ffe8cf", paw, _dot(ROSE)),
         flat(PAGE, lighter(ORANGE, 0.2)) + sunburst,
         _sprigged("#d5f5e3", cherries(), _dot(WHITE, 7)),

@@ -4,8 +4,10 @@ import random
 
 from kit import motifs
 from kit.draw import around, both_sides, flat, glint, glow, gradient, line, place, rod, scatter, solid
+from kit.ornaments import CRESCENT
 from kit.palette import CREAM, GREEN, PINK, PLUM, RED, WHITE, WOOD, YELLOW, darker, lighter, mix
 from kit.paths import arch, curve_through, oval, polar, polygon, rounded, symmetric, tapered
+from kit.scenery import CLOUD
 
 WIDTH, HEIGHT = 440, 590
 LAMPLIGHT = "#ffe58a"
@@ -32,8 +34,7 @@ def sun(x, y, radius=30, colour=YELLOW):
 
 
 def moon(x, y):
-    crescent = solid("M8-30A31 31 0 1 0 30 14 26 26 0 0 1 8-30Z", LAMPLIGHT, 0, depth=3)
-    return glow(x, y, 70, opacity=0.4) + place(crescent, x, y)
+    return glow(x, y, 70, opacity=0.4) + place(solid(CRESCENT, LAMPLIGHT, 0, depth=5), x, y, 0.62)
 
 
 def stars(bottom=330):
@@ -42,18 +43,11 @@ def stars(bottom=330):
 
 
 def clouds(*spots, shade="#dcecff"):
-    puff = "M-46 0C-66 0-64-26-42-24-42-46-14-50-6-36 4-58 40-50 38-26 64-30 68 0 46 0Z"
-    return scatter(flat(puff, gradient(WHITE, WHITE, shade)), *spots)
+    return scatter(flat(CLOUD, gradient(WHITE, WHITE, shade)), *spots)
 
 
 def birds(*spots, colour=PLUM):
     return scatter(line("M-12-3Q-5-8 0 0 5-8 12-3", colour, 2, 0.7), *spots)
-
-
-def rainbow(radius, band):
-    colours = ("#ff7d8c", "#ffb066", "#ffe673", "#8be08a", "#74c3f7", "#b592f2")
-    radii = (radius - band * index for index in range(len(colours)))
-    return "".join(line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", colour, band + 0.5) for r, colour in zip(radii, colours))
 
 
 # --- The land

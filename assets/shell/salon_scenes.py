@@ -3,6 +3,7 @@
 from kit import face, hand, motifs
 from kit.draw import both_sides, fit, flat, glint, glow, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
+from kit.ornaments import lipstick
 from kit.palette import (BLUE, BROWN, FAIR, GOLD, GREEN, INK, PEACH, PINK, RED, ROSE, SILVER, SKY, TAN, TEAL,
                          VIOLET, WHITE, YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric, tapered
@@ -39,17 +40,12 @@ def barber():
     return place(pole, -82, 14) + place(man, 0, -14, 0.3) + place(fit(scissors(GOLD), 64, 100), 74, 22, 1, 10)
 
 
-def lipstick(colour):
-    return (solid("M-9-14V-38Q-8-46 9-54V-14Z", colour, 2, depth=3) + gold(rounded(-12, -16, 24, 20, 2), 2)
-            + solid(rounded(-15, 2, 30, 38, 5), VIOLET, 2, depth=4) + glint("M-8 10V30", 3))
-
-
 def make_up():
     brush = (solid(tapered([(0, -14), (0, 20), (0, 56)], [13, 12, 5]), TEAL, 2)
              + solid(symmetric("M0-66C30-66 22-40 7-24L0-24"), ROSE, 2, depth=3,
                      inside=line("M0-28V-56M-4-28-11-54M4-28 11-54", PINK, 1.2)) + gold(rounded(-8, -27, 16, 17, 3), 2))
     girl = portrait(BROWN, "#4a2530", "#a8642a", YELLOW) + place(motifs.flower(WHITE), -140, -140, 1.3)
-    return place(girl, 0, -16, 0.36) + place(lipstick(PINK), -76, 44, 1, -12) + place(brush, 72, 48, 1, -20)
+    return place(girl, 0, -16, 0.36) + place(lipstick(), -68, 83, 0.92, -12) + place(brush, 72, 48, 1, -20)
 
 
 def hair_salon():

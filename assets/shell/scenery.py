@@ -6,20 +6,17 @@ from kit import motifs
 from kit.draw import both_sides, faded, flat, glow, gradient, line, place, solid, tiles
 from kit.palette import GOLD, PINK, ROSE, TEAL, VIOLET, WHITE, YELLOW, darker
 from kit.paths import CANVAS, arch, oval, rounded, swag, symmetric
+from kit.scenery import rainbow
 
 STONE, ROOF, LEAF = "#fff0f6", "#b48cf0", "#6cc98f"
 BLOOMS = ("#ff8fb8", "#ffd0e2", "#f768a8", "#ffe9b8")
-CLOUD = "M-100 0C-124-4-118-36-90-32-92-62-48-74-32-50-20-92 48-88 50-44 72-60 100-46 96-26 124-28 128 0 104 0Z"
+PASTELS = ("#ff8fa8", "#ffbd80", "#fff08a", "#9fe8b0", "#8fd4ff", "#bfa0ff")
 
 
 def cloud():
-    return solid(CLOUD, WHITE, 0, fill=gradient(WHITE, "#ffe6f4"), inside=glow(20, 10, 130, 30, "#d9bdfa", 0.6))
-
-
-def rainbow(radius, band=16):
-    colours = ("#ff8fa8", "#ffbd80", "#fff08a", "#9fe8b0", "#8fd4ff", "#bfa0ff")
-    radii = (radius - band * index for index in range(len(colours)))
-    return "".join(line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", colour, band + 1) for r, colour in zip(radii, colours))
+    """Long and low, and lit by the dawn."""
+    bank = "M-100 0C-124-4-118-36-90-32-92-62-48-74-32-50-20-92 48-88 50-44 72-60 100-46 96-26 124-28 128 0 104 0Z"
+    return solid(bank, WHITE, 0, fill=gradient(WHITE, "#ffe6f4"), inside=glow(20, 10, 130, 30, "#d9bdfa", 0.6))
 
 
 def starry(count, width, height, seed=1):
@@ -32,7 +29,7 @@ def sky():
     clouds = ((90, 190, 0.9), (560, 120, 0.7), (960, 250, 0.9), (380, 400, 1.1), (40, 450, 1.2), (1000, 470, 1.1))
     return (flat(CANVAS, gradient("#a99af5", (0.25, "#d6b8fa"), (0.5, "#ffcfe6"), (0.72, "#fff0cf")))
             + glow(700, 470, 460, 340, "#fffbe0") + starry(60, 1024, 380)
-            + place(faded(rainbow(500, 19), 0.7), 680, 600)
+            + place(faded(rainbow(500, 19, colours=PASTELS), 0.7), 680, 600)
             + "".join(place(faded(cloud(), 0.85), *where) for where in clouds))
 
 

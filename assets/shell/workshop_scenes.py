@@ -3,6 +3,7 @@
 from kit import motifs
 from kit.draw import both_sides, fit, flat, glint, glow, gradient, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
+from kit.ornaments import cherry
 from kit.palette import (BLUE, GOLD, GREEN, ORANGE, PINK, PLUM, RED, ROSE, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD,
                          YELLOW, darker, lighter)
 from kit.paths import oval, rounded, symmetric
@@ -90,10 +91,9 @@ def _scoop(colour):
 def ice_cream():
     wafer = "M-28 0H28L4 70Q0 76-4 70Z"
     cone = solid(wafer, "#eeb264", 2, depth=4, inside=flat(wafer, tiles(line("M0 0H12M0 0V12", WOOD, 2.5), 12, 12, 45)))
-    cherry = line("M0-6Q2-16 10-19", darker(GREEN), 2) + solid(oval(0, 0, 9), RED, 1.8) + flat(oval(-3, -3, 2.4), WHITE)
     sprinkles = "".join(line(f"M{x} {y}l4 {x % 5 - 2}", colour, 2.5) for x, y, colour in (
         (-14, -2, WHITE), (2, -14, YELLOW), (13, -4, BLUE), (-1, 2, GREEN), (12, -18, WHITE)))
-    double = cone + _scoop("#8fe3c0") + place(_scoop(ROSE) + sprinkles, 0, -32, 0.9) + place(cherry, 0, -64)
+    double = cone + _scoop("#8fe3c0") + place(_scoop(ROSE) + sprinkles, 0, -32, 0.9) + place(cherry(), 0, -56)
     awning = "".join(solid(f"M{x}-130h32v48a16 14 0 0 1-32 0Z", (PINK, WHITE)[index % 2], 1.5, edge=PINK)
                      for index, x in enumerate(range(-112, 112, 32)))
     return (awning + _table(lighter(SKY)) + place(cone + _scoop("#9a5a38") + sprinkles, -66, 20, 0.8, -14)

@@ -1,8 +1,9 @@
 """The ten ornaments for the toe, each about 100 units across and centred on the origin."""
 
 from kit import motifs
-from kit.draw import around, both_sides, glint, line, place, rod, solid
-from kit.palette import BLUE, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.draw import around, both_sides, line, place, solid
+from kit.ornaments import cherries
+from kit.palette import BLUE, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 from kit.paths import oval, polar, symmetric
 
 
@@ -18,12 +19,6 @@ def _brooch():
 def _winged_heart():
     wing = solid("M14-8Q34-34 58-28Q58-14 48-10Q52 2 40 6Q38 18 16 14Z", lighter(SKY, 0.7), 2.5, depth=3)
     return both_sides(wing) + place(motifs.heart(RED), scale=0.68)
-
-
-def _cherries():
-    fruit = solid(oval(0, 0, 22), RED, 3, depth=5) + glint("M-13-3Q-11-12-3-13")
-    return (rod("M-22 10Q-16-24 6-40Q22-14 22 14", GREEN, 3, 1.5) + place(motifs.leaf(), 26, -38, 0.42, 80)
-            + place(fruit, -23, 18) + place(fruit, 22, 24))
 
 
 def _stars():
@@ -48,5 +43,5 @@ def _feathers():
     return fan + motifs.gold(oval(0, 28, 17)) + place(motifs.gem(PINK), 0, 28, 0.24)
 
 
-ORNAMENTS = [motifs.bow(PINK), _daisy(), _brooch(), motifs.butterfly(), _winged_heart(), _cherries(), _stars(),
+ORNAMENTS = [motifs.bow(PINK), _daisy(), _brooch(), motifs.butterfly(), _winged_heart(), cherries(), _stars(),
              motifs.crown(), _shell(), _feathers()]

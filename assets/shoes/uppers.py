@@ -1,7 +1,8 @@
 """The ten uppers, drawn in place."""
 
 from kit import motifs
-from kit.draw import around, flat, glint, line, place, tiles
+from kit.draw import flat, glint, line, place, tiles
+from kit.ornaments import snowflake
 from kit.paths import curve_through, oval, polar, rounded, star, symmetric, tapered
 
 from .last import DARK, EDGE, GREY, PALE, WELT, leather, lining, polished, stitches, strap, trim
@@ -97,7 +98,7 @@ def slingback():
 
 
 def snow_boot():
-    flake = around(line("M0 0V-34M-9-28 0-19 9-28", DARK, 4), 6)
+    flake = place(snowflake(DARK), scale=0.7)
     flakes = place(flake, 764, 274) + place(flake, 664, 388, 0.66, 20) + place(flake, 580, 492, 0.5)
     shell = f"{WELT}C902 296 884 240 866 200L868 130H664C668 270 610 380 514 456{ROUND_TOE}"
     tufts = [(648, 150), (654, 112), (688, 92), (730, 92), (772, 88), (814, 86), (856, 88), (884, 116), (882, 156),

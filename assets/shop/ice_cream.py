@@ -8,18 +8,13 @@ from collections import namedtuple
 from baker import cut, game_table, piece
 from kit import motifs
 from kit.draw import cast_shadow, clipped, flat, glint, gradient, line, place, solid, tiles
+from kit.ornaments import strawberry
 from kit.palette import GREEN, PINK, RED, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 from kit.paths import curve_through, oval, polar, rounded, star, symmetric
 
 WAFER = "#f0b45e"
 SERVED_AT = (483, 313)  # on the canvas
 RECIPES = game_table("activities/shop/ice_cream/recipes.hpp", "kRecipes")
-
-
-def strawberry():
-    seeds = "".join(oval(x, y, 2.2, 3.4) for x, y in ((-20, -8), (0, -4), (20, -8), (-11, 12), (11, 12), (0, 29)))
-    return (solid(symmetric("M0-28C26-42 46-22 38 4C32 24 14 46 0 46"), RED, 4, depth=5) + flat(seeds, "#ffe9a8")
-            + solid("M0-30-26-42-20-28-32-18-10-20 0-10 10-20 32-18 20-28 26-42 6-36 2-50Z", GREEN, 3.5))
 
 
 def mint_sprig():

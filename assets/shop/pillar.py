@@ -3,10 +3,9 @@
 from baker import cut, piece
 from kit import motifs
 from kit.draw import around, cast_shadow, flat, glint, gradient, line, place, radial, rod, solid
+from kit.ornaments import cherry
 from kit.palette import CREAM, PINK, RED, SKY, WHITE, darker, lighter
 from kit.paths import oval, rounded, symmetric
-
-from .sweets import cherry
 
 BALLS = {"Pink": "#f7569c", "Blue": "#3fa4f0", "Green": "#52c95a", "Yellow": "#ffcb2e"}
 GLASS_EDGE = "#4f9fc9"

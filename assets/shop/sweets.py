@@ -1,17 +1,13 @@
 """Sweets that furnish the shop. Each stands on the origin."""
 
-from kit.draw import flat, glint, gradient, line, place, rod, solid
-from kit.palette import CREAM, GREEN, PINK, RED, SKY, WHITE, YELLOW, darker
+from kit.draw import glint, gradient, line, place, rod, solid
+from kit.ornaments import cherry
+from kit.palette import CREAM, PINK, SKY, WHITE, YELLOW, darker
 from kit.paths import curve_through, oval, polar, rounded, symmetric
 
 from .ice_cream import BLUEBERRY, DARK_CHOCOLATE, MINT, STRAWBERRY, cream, scoop
 
 GLASS = gradient((0, WHITE, 0.85), (1, "#c5ebfa", 0.85))
-
-
-def cherry():
-    return (line("M0-14Q2-26 11-30", darker(GREEN), 2.2) + solid(oval(0, -8, 9), RED, 2)
-            + flat(oval(-3, -11, 2.5), WHITE, 0.8))
 
 
 def lollipop(colour, stick=70):
