@@ -28,7 +28,7 @@ tattooView::tattooView() {
     book_.build();
     buildStencils();
     buildTools();
-    buildHelpers();
+    buildPopupHandsAndProbes();
 }
 
 void tattooView::buildCustomers() {
@@ -62,7 +62,7 @@ void tattooView::buildTools() {
     machine.sprite = addSprite(*this, "Tattoo_machine_tattoo.png", kParked, kHidden);
 }
 
-void tattooView::buildHelpers() {
+void tattooView::buildPopupHandsAndProbes() {
     rewardPopup = RewardPopup::addTo(
         *this,
         {.guard = background, .releaseLock = [this] { touchmanage(); }, .isWatchQuiet = true, .opensAtOnce = true});

@@ -62,7 +62,7 @@ private:
     void buildCustomers();
     void buildStencils();
     void buildTools();
-    void buildHelpers();
+    void buildPopupHandsAndProbes();
 
     // choosing.cpp
     void acceptChoice(Step next);

@@ -14,7 +14,7 @@ MANE = ("M0-226C120-232 190-140 186-20C184 50 200 90 222 140C250 204 214 240 232
         "C226 500 196 548 140 556C156 540 158 524 152 510C130 550 80 560 40 540H-40C-80 560-130 550-152 510"
         "C-158 524-156 540-140 556C-196 548-226 500-222 462C-262 410-252 364-232 300C-214 240-250 204-222 140"
         "C-200 90-184 50-186-20C-190-140-120-232 0-226Z")
-# Spines and widths of the locks on one side, from the inner to the outer.
+# Midlines and widths of the locks on one side, from the inner to the outer.
 LOCKS = [([(120, 60), (122, 170), (150, 260), (146, 360), (166, 450), (140, 530)], [30, 56, 60, 64, 52, 0]),
          ([(150, 30), (166, 130), (192, 210), (188, 290), (214, 390), (190, 490)], [20, 44, 52, 50, 56, 0]),
          ([(168, -50), (178, 60), (216, 160), (214, 240), (236, 330)], [10, 26, 38, 26, 0])]
@@ -29,14 +29,14 @@ def _strands(curves):
     return "".join(line(d, DARK, 4, 0.6) for d in curves)
 
 
-def _sheen(*spines):
-    return "".join(flat(tapered(spine, [0, width, 0]), SHEEN, 0.75) for spine, width in spines)
+def _sheen(*midlines):
+    return "".join(flat(tapered(midline, [0, width, 0]), SHEEN, 0.75) for midline, width in midlines)
 
 
-def _lock(spine, widths):
+def _lock(midline, widths):
     paint = gradient(darker(COLOUR, 0.24), (0.45, COLOUR), lighter(COLOUR, 0.1))
-    lights = _sheen(([(x + 4, y) for x, y in spine[1:4]], 9), ([(x - 5, y - 8) for x, y in spine[-3:]], 7))
-    return solid(tapered(spine, widths), COLOUR, 3, fill=paint, inside=lights, edge=DARK)
+    lights = _sheen(([(x + 4, y) for x, y in midline[1:4]], 9), ([(x - 5, y - 8) for x, y in midline[-3:]], 7))
+    return solid(tapered(midline, widths), COLOUR, 3, fill=paint, inside=lights, edge=DARK)
 
 
 def behind():

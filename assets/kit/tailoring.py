@@ -83,10 +83,10 @@ def folds(colour, hem, width, top=WAIST, waves=7, dip=12, top_width=None):
     art, start = "", top_width or side_x(top)
     for index, (x, y) in enumerate(hem_points(hem, width, waves, dip)[1:-1]):
         from_x, from_y = x / width * start, top + (hem - top) * (0.06 + 0.12 * (index % 2))
-        spine = [(from_x, from_y), (from_x + (x - from_x) * 0.6, (from_y + y) / 2), (x, y + 4)]
+        midline = [(from_x, from_y), (from_x + (x - from_x) * 0.6, (from_y + y) / 2), (x, y + 4)]
         breadth = min(11, width / waves * 0.7)
-        art += flat(tapered(spine, [0, breadth * 0.5, breadth]), darker(colour, 0.4), 0.26)
-        art += place(flat(tapered(spine, [0, breadth * 0.45, 1]), WHITE, 0.26), -breadth)
+        art += flat(tapered(midline, [0, breadth * 0.5, breadth]), darker(colour, 0.4), 0.26)
+        art += place(flat(tapered(midline, [0, breadth * 0.45, 1]), WHITE, 0.26), -breadth)
     return art
 
 

@@ -19,13 +19,13 @@ def _glitter(width, height, count, colour=WHITE, size=1.6):
 # --- Eyebrows, about their own middle.
 
 
-def _brow(colour, spine, widths, trim="", tufts=0):
+def _brow(colour, midline, widths, trim="", tufts=0):
     hairs = "".join(f"M{x} 12q4-16 18-26" for x in range(-44, 44, 8))
-    shape = tapered(spine, widths)
+    shape = tapered(midline, widths)
     feathers = "".join(tapered([(x, 2 - i * 2), (x + 4, -9 - i * 1.6), (x + 14, -17 - i * 1.2)], [6, 4, 0])
                        for i, x in enumerate(range(-38, -38 + 11 * tufts, 11)))
     paint = gradient(lighter(colour, 0.16), colour, darker(colour, 0.2), start=(-40, 0), end=(50, 0), in_place=True)
-    return (flat(feathers + oval(*spine[0], widths[0] / 2), paint) + flat(shape, paint)
+    return (flat(feathers + oval(*midline[0], widths[0] / 2), paint) + flat(shape, paint)
             + clipped(line(hairs, darker(colour, 0.4), 1, 0.3), shape) + trim)
 
 

@@ -36,11 +36,11 @@ def pearl_choker(slots):
 def chandelier(slots):
     sides, upper, lower = slots[:6], slots[6:12] + slots[17:], slots[12:17]
     left, right = [slot.at for slot in sides[::2]], [slot.at for slot in sides[1::2]]
-    spine = hung(left + row(upper) + right[::-1])
+    midline = hung(left + row(upper) + right[::-1])
     hangers = "".join(chain([a.at, b.at], ROSE_GOLD, 5) for a in upper for b in lower if math.dist(a.at, b.at) < 92)
     festoons = "".join(strung(swag(left[1], right[1], sag), 11, crystal(colour, 11))
                        for sag, colour in ((34, ROSE), (70, ICE)))
-    return (festoons + hangers + chain(spine, ROSE_GOLD, 9) + below(lower + [upper[0], upper[-1]], teardrop(ROSE, 40))
+    return (festoons + hangers + chain(midline, ROSE_GOLD, 9) + below(lower + [upper[0], upper[-1]], teardrop(ROSE, 40))
             + on(slots, lambda radius: metal(star(0, 0, radius + 10, 8, 0.76), ROSE_GOLD)) + cups(slots, ROSE_GOLD))
 
 

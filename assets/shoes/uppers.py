@@ -129,10 +129,10 @@ def gladiator():
              "M574 400Q578 470 622 500", "M620 340Q630 410 686 420", "M660 278Q690 350 776 360"]
     far = "".join(strap(d, 14, GREY) for d in ("M526 444Q570 456 584 496", "M574 400Q616 410 636 440",
                                                "M620 340Q670 346 698 376", "M660 278Q730 280 764 336"))
-    spine = [(420, 498), (474, 474), (526, 442), (574, 398), (620, 340), (660, 278), (698, 200)]
-    studs = "".join(place(trim(star(0, 0, 17, 4, 0.66)), x, y) for x, y in spine)
+    midline = [(420, 498), (474, 474), (526, 442), (574, 398), (620, 340), (660, 278), (698, 200)]
+    studs = "".join(place(trim(star(0, 0, 17, 4, 0.66)), x, y) for x, y in midline)
     return (far + _footbed() + _counter(168) + "".join(strap(band, 20) for band in bands) + _ankle_strap()
-            + strap(curve_through(spine, closed=False), 14) + studs)
+            + strap(curve_through(midline, closed=False), 14) + studs)
 
 
 def fairy():

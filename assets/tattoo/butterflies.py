@@ -36,13 +36,13 @@ def _veins(_x, _y, root):
 def _body(pen, route, *antennae, radius=12):
     """From the head to the tip of the tail. Each antenna ends in a knob."""
     (x, y), (tail_x, tail_y) = pen.points(route)
-    spine = [(x + (tail_x - x) * share, y + (tail_y - y) * share) for share in (0, 0.35, 0.72, 1)]
+    midline = [(x + (tail_x - x) * share, y + (tail_y - y) * share) for share in (0, 0.35, 0.72, 1)]
     rings = "".join(flat(oval(x + (tail_x - x) * share, y + (tail_y - y) * share, 2.2), YELLOW)
                     for share in (0.34, 0.48, 0.62, 0.76))
     knobs = "".join(flat(oval(*pen.points(antenna)[-1], 4.5), INK) for antenna in antennae)
     face = (inked(oval(0, 0, radius), "#ffd9a0") + flat(oval(-4, -2, 1.9) + oval(4, -2, 1.9), INK)
             + line("M-4 4Q0 8 4 4", INK, FINE))
-    return (pen.strokes(*antennae, width=2.8) + knobs + flat(tapered(spine, [12, 19, 15, 3]), BODY) + rings
+    return (pen.strokes(*antennae, width=2.8) + knobs + flat(tapered(midline, [12, 19, 15, 3]), BODY) + rings
             + place(face, x, y, angle=(x - tail_x) / 2))
 
 

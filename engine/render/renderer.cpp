@@ -18,8 +18,8 @@ constexpr const char* kPictureShader = "vec4 shade() { return texture2D(u_textur
 // In pixels: v_texCoord is the offset from the stroke's middle, v_shape its half length and its radius.
 constexpr const char* kStrokeShader = R"(
 vec4 shade() {
-    float fromSpine = length(vec2(max(abs(v_texCoord.x) - v_shape.x, 0.0), v_texCoord.y));
-    return v_color * clamp(v_shape.y - fromSpine + 0.5, 0.0, 1.0);
+    float fromAxis = length(vec2(max(abs(v_texCoord.x) - v_shape.x, 0.0), v_texCoord.y));
+    return v_color * clamp(v_shape.y - fromAxis + 0.5, 0.0, 1.0);
 })";
 
 void clear(Color color) {
