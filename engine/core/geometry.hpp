@@ -59,6 +59,7 @@ struct Transform {
     [[nodiscard]] bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
     [[nodiscard]] float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
+    bool operator==(const Transform&) const = default;
     /// First `inner`, then this.
     [[nodiscard]] Transform operator*(const Transform& inner) const;
 };

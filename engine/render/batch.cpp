@@ -56,17 +56,24 @@ float Batch::pixelsPerUnit(const Transform& toWorld) const {
 void Batch::addPicture(const DrawContext& context, const Mark& mark) {
     const Ink& ink = mark.picture->ink();
     if (ink.patches.empty()) return;
-    const Picture::Level& level = mark.picture->levelFor(pixelsPerUnit(mark.toWorld));
     ShaderProgram* program = mark.material ? mark.material->program : &programs_.picture;
-    switchTo({program, mark.material, level.texture.get(), context.mask, context.window});
-
     // Turned patches would show cracks where a corner meets an edge.
     const auto patches = mark.toWorld.isUpright() ? std::span(ink.patches) : std::span(&ink.hull, 1);
     const Rgba color = vertexColor(mark.color, context.opacity, mark.isAdditive);
-    for (const Rect& patch : patches) {
-        const Rect shown = patch.overlap(mark.part);
-        if (shown.hasArea()) addQuad(shown, mark.toWorld, level.toTexture, {0, 0}, color);
+    for (const Picture::Band& band : mark.picture->levelFor(pixelsPerUnit(mark.toWorld))) {
+        const Rect wanted = band.area.overlap(mark.part);
+        if (!wanted.hasArea()) continue;
+        switchTo({program, mark.material, band.texture.get(), context.mask, context.window});
+        for (const Rect& patch : patches) {
+            const Rect shown = patch.overlap(wanted);
+            if (shown.hasArea()) addQuad(shown, mark.toWorld, band.toTexture, {0, 0}, color);
+        }
     }
+}
+
+void Batch::addCover(const Texture& texture, const Rect& view) {
+    switchTo({.program = &programs_.picture, .texture = &texture, .window = view});
+    addQuad(view, {}, Transform::about(view.min, {0, 0}, 1.f / view.size()), {0, 0}, vertexColor(kWhite, 1));
 }
 
 void Batch::addStrokes(const DrawContext& context, std::span<const Stroke> strokes) {

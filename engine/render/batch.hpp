@@ -28,6 +28,8 @@ public:
     ~Batch();
 
     void addPicture(const DrawContext& context, const Mark& mark);
+    /// Stretches a texture that was drawn into over the view.
+    void addCover(const Texture& texture, const Rect& view);
     void addStrokes(const DrawContext& context, std::span<const Stroke> strokes);
 
 private:

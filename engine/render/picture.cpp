@@ -11,6 +11,7 @@ constexpr int kCell = 64;                    // pixels; the grain at which clear
 constexpr int kFringe = 4;                   // pixels kept around the ink, into which filtering spreads it
 constexpr int kMostLevels = 4;               // down to an eighth
 constexpr int kMostPixelsToHalve = 2000000;  // larger pictures are backdrops, which are never shown small
+constexpr int kPixelsPerBand = 256 * 1024;
 constexpr float kMostTexelsPerPixel = 2.6f;
 
 bool hasInk(const Bitmap& bitmap, int left, int top) {
@@ -95,21 +96,45 @@ Picture::Picture(Bitmap bitmap)
       pending_(std::make_shared<PendingPixels>(std::move(bitmap))) {}
 
 void Picture::upload() {
-    if (!pending_) return;
-    const std::shared_ptr<PendingPixels> pixels = std::move(pending_);
-    pixels->decode();
-    if (!pixels->error_.empty()) {
-        assets().reportFailure(name_, pixels->error_);
+    while (pending_) uploadBand();
+}
+
+int Picture::uploadBand() {
+    pending_->decode();
+    if (pending_->levels_.empty()) {
+        finishUpload();
+        return 0;
+    }
+    if (uploadedRows_ == 0) levels_.emplace_back();
+    const Bitmap& bitmap = pending_->levels_[levels_.size() - 1];
+    const float density = kPixelsPerUnit / static_cast<float>(1 << (levels_.size() - 1));
+    const Rect& hull = pending_->ink_.hull;
+    const auto heightOf = [&](int row) { return hull.max.y - static_cast<float>(row) / density; };
+
+    const int top = uploadedRows_;
+    const int bottom = std::min(top + kPixelsPerBand / bitmap.width, bitmap.height);
+    const bool isLast = bottom == bitmap.height;
+    // A row of each neighbour comes along, so that filtering leaves no seam.
+    const int firstRow = std::max(top - 1, 0);
+    const int rows = (isLast ? bottom : bottom + 1) - firstRow;
+    levels_.back().push_back(
+        {.area = {{hull.min.x, isLast ? hull.min.y : heightOf(bottom)}, {hull.max.x, heightOf(top)}},
+         .texture = std::make_unique<Texture>(bitmap.width, rows, bitmap.at(0, firstRow)),
+         .toTexture = Transform::about({hull.min.x, heightOf(firstRow)}, {0, 0}, density / Vec2{bitmap.width, -rows})});
+
+    const int pixels = bitmap.width * rows;
+    uploadedRows_ = isLast ? 0 : bottom;
+    if (isLast && levels_.size() == pending_->levels_.size()) finishUpload();
+    return pixels;
+}
+
+void Picture::finishUpload() {
+    if (!pending_->error_.empty()) {
+        assets().reportFailure(name_, pending_->error_);
         isOpaque_ = false;
     }
-    ink_ = std::move(pixels->ink_);
-    float density = kPixelsPerUnit;
-    for (const Bitmap& level : pixels->levels_) {
-        const Vec2 topLeft{ink_.hull.min.x, ink_.hull.max.y};
-        levels_.push_back({std::make_unique<Texture>(level.width, level.height, level.bytes.data()),
-                           Transform::about(topLeft, {0, 0}, density / Vec2{level.width, -level.height})});
-        density /= 2;
-    }
+    ink_ = std::move(pending_->ink_);
+    pending_.reset();
 }
 
 const Picture::Level& Picture::levelFor(float pixelsPerUnit) const {

@@ -40,7 +40,7 @@ private:
 };
 
 /// A picture knows its size from the start, but is decoded only if something is drawn at all.
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     static constexpr float kPixelsPerUnit = 2;
 
@@ -55,24 +55,32 @@ public:
     /// Null once the picture has been uploaded.
     [[nodiscard]] const std::shared_ptr<PendingPixels>& pending() const { return pending_; }
     void upload();
+    /// Uploads one band, which is little enough for any frame, and returns its number of pixels. Only while pending.
+    int uploadBand();
 
     // After the upload:
 
     [[nodiscard]] const Ink& ink() const { return ink_; }
-    struct Level {
+    /// Some rows of the picture, as a texture of their own.
+    struct Band {
+        Rect area;
         std::unique_ptr<Texture> texture;
         Transform toTexture;  // from the picture's units
     };
+    using Level = std::vector<Band>;
     /// The level that is sharp without flickering when one unit covers so many pixels. Only if there is ink.
     [[nodiscard]] const Level& levelFor(float pixelsPerUnit) const;
 
 private:
+    void finishUpload();
+
     std::string name_;
     Vec2 size_{0, 0};
     bool isOpaque_ = false;
     std::shared_ptr<PendingPixels> pending_;
     Ink ink_;
     std::vector<Level> levels_;
+    int uploadedRows_ = 0;  // of the last level
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace {
 constexpr float kScreenArea = 1024 * 768;
 // A child who tries on every item would otherwise keep them all until the scene is left.
 constexpr float kMostUnusedArea = 4 * kScreenArea;
-constexpr float kUploadAreaPerFrame = kScreenArea / 8;
+constexpr int kUploadPixelsPerFrame = 128 * 1024;
 // Pixels that wait for their upload take memory twice over, so the decoder does not run far ahead.
-constexpr float kMostAreaUnderWay = kScreenArea / 2;
+constexpr float kMostAreaUnderWay = kScreenArea * 1.25f;
 
 float areaOf(const std::weak_ptr<Picture>& entry) {
     const auto picture = entry.lock();
@@ -25,15 +25,14 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
     entry.lastRequest = ++requestCount_;
     if (!entry.picture) {
         entry.picture = std::make_shared<Picture>(name);
-        waiting_.push_back(entry.picture);
-        hasGrown_ = true;
+        requested_.push_back(entry.picture);
     }
     return entry.picture;
 }
 
 void PictureCache::releaseUnused() {
     std::erase_if(entries_, [](const auto& named) { return named.second.picture.use_count() == 1; });
-    std::erase_if(waiting_, [](const auto& picture) { return picture.expired(); });
+    std::erase_if(requested_, [](const auto& picture) { return picture.expired(); });
 }
 
 void PictureCache::keepUnusedWithinBudget() {
@@ -50,22 +49,28 @@ void PictureCache::keepUnusedWithinBudget() {
 }
 
 void PictureCache::workAhead() {
-    if (std::exchange(hasGrown_, false)) {
+    if (!requested_.empty()) {
         keepUnusedWithinBudget();
-        // The largest first: a small one that is needed early costs its frame little.
-        std::ranges::stable_sort(waiting_, std::greater(), areaOf);
+        // What was asked for last is needed soonest. Of that the largest go first, since a small picture that is
+        // needed too early costs its frame little.
+        std::ranges::stable_sort(requested_, std::greater(), areaOf);
+        waiting_.insert(waiting_.begin(), requested_.begin(), requested_.end());
+        requested_.clear();
     }
     uploadDecoded();
     startDecoding();
 }
 
 void PictureCache::uploadDecoded() {
-    for (float uploaded = 0; !decoding_.empty() && uploaded < kUploadAreaPerFrame; decoding_.pop_front()) {
+    for (int uploaded = 0; !decoding_.empty() && uploaded < kUploadPixelsPerFrame;) {
         const auto picture = decoding_.front().lock();
-        if (!picture || !picture->pending()) continue;
-        if (!picture->pending()->isDecoded()) return;
-        picture->upload();
-        uploaded += areaOf(picture);
+        if (!picture || !picture->pending()) {
+            decoding_.pop_front();
+        } else if (picture->pending()->isDecoded()) {
+            uploaded += picture->uploadBand();
+        } else {
+            return;
+        }
     }
 }
 

@@ -32,7 +32,7 @@ private:
 
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t requestCount_ = 0;
-    bool hasGrown_ = false;
+    std::vector<std::weak_ptr<Picture>> requested_;
     std::deque<std::weak_ptr<Picture>> waiting_;
     std::deque<std::weak_ptr<Picture>> decoding_;
     Worker decoder_;

@@ -51,8 +51,12 @@ Batch::Programs Renderer::ownPrograms() {
 void Renderer::drawToScreen(const DrawList& list) {
     if (!display().makeReady()) return;
     prepare(list);
+    const Vec2 pixels = display().frameSize();
+    const std::size_t sceneryCount = updateScenery(list, pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    draw(list, display().frameSize(), kBlack);
+    clear(kBlack);
+    if (sceneryCount > 0) Batch(ownPrograms(), list.view(), pixels).addCover(*sceneryTarget_, list.view());
+    draw(std::span(list.items()).subspan(sceneryCount), list.view(), pixels);
     pictures().workAhead();
 }
 
@@ -60,7 +64,8 @@ Bitmap Renderer::capture(const DrawList& list, int width, int height, Color back
     if (width <= 0 || height <= 0 || !display().makeReady()) return {};
     prepare(list);
     const RenderTarget target(width, height);
-    draw(list, {width, height}, background);
+    clear(background);
+    draw(list.items(), list.view(), {width, height});
     return target.read();
 }
 
@@ -93,10 +98,24 @@ void Renderer::catchUp(Mask& mask) {
     Batch(ownPrograms(), area, mask.size).addStrokes({.window = area}, std::span(drawing.strokes).subspan(firstNew));
 }
 
-void Renderer::draw(const DrawList& list, Vec2 pixels, Color background) {
-    clear(background);
-    Batch batch(ownPrograms(), list.view(), pixels);
-    for (const auto& [context, mark] : list.items()) {
+std::size_t Renderer::updateScenery(const DrawList& list, Vec2 pixels) {
+    const glm::ivec2 size = pixels;
+    if (!sceneryTarget_ || sceneryTarget_->width() != size.x || sceneryTarget_->height() != size.y) {
+        sceneryTarget_ = std::make_unique<RenderTarget>(size.x, size.y);
+        scenery_.forget();
+    }
+    const Scenery::Plan plan = scenery_.planFor(list);
+    if (plan.needsDrawing) {
+        sceneryTarget_->bind();
+        clear(kBlack);
+        draw(std::span(list.items()).first(plan.count), list.view(), pixels);
+    }
+    return plan.count;
+}
+
+void Renderer::draw(std::span<const DrawList::Item> items, const Rect& view, Vec2 pixels) {
+    Batch batch(ownPrograms(), view, pixels);
+    for (const auto& [context, mark] : items) {
         if (mark.drawing) {
             batch.addStrokes(context, mark.drawing->strokes);
         } else {

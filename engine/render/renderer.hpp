@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/render/batch.hpp"
-#include "engine/render/bitmap.hpp"
+#include "engine/render/gl_objects.hpp"
+#include "engine/render/scenery.hpp"
 
 namespace engine {
 
@@ -22,9 +23,13 @@ private:
     [[nodiscard]] Batch::Programs ownPrograms();
     void prepare(const DrawList& list);
     void catchUp(Mask& mask);
-    void draw(const DrawList& list, Vec2 pixels, Color background);
+    /// Returns how many of the first items `sceneryTarget_` shows.
+    std::size_t updateScenery(const DrawList& list, Vec2 pixels);
+    void draw(std::span<const DrawList::Item> items, const Rect& view, Vec2 pixels);
 
     std::map<std::string, ShaderProgram> programs_;
+    Scenery scenery_;
+    std::unique_ptr<RenderTarget> sceneryTarget_;
 };
 
 [[nodiscard]] Renderer& renderer();

@@ -1,8 +1,11 @@
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 
 #include "engine/core/worker.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/render_texture.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/clip_node.hpp"
 #include "engine/scene/progress_bar.hpp"
 #include "tests/support/engine_test.hpp"
@@ -47,6 +50,31 @@ TEST_F(DrawingTest, ClearMarginsCountForTheBoxAndMoveNothing) {
     EXPECT_EQ(addSprite(*stage, "half.png", {500, 400})->size(), Vec2(300, 300));
     EXPECT_EQ(countPixels(kRedPixel), 300 * 150);
     EXPECT_THAT(pixelAt({350, 399}), Is(kRedPixel));
+}
+
+TEST_F(DrawingTest, TheScreenAlwaysEqualsAFreshDrawingWhileSceneryIsKeptAndChanged) {
+    writePicture("wall.png", {1024, 768}, kRedPixel, Pixel{0, 0, 128, 128});
+    addSprite(*stage, "wall.png", {512, 384});
+    Sprite* veil = addSprite(*stage, "wall.png", {512, 384}, {.rotation = 180, .opacity = 100});
+    addBox({100, 100})->run(moveBy(10, {600, 0}));
+    const std::vector<std::function<void()>> changes{[] {},
+                                                     [&] { veil->setOpacity(200); },
+                                                     [&] { veil->setColor(kYellow); },
+                                                     [&] { veil->setFlippedY(true); },
+                                                     [&] { veil->setPicture("flag.png"), veil->setScale(9); },
+                                                     [&] { veil->setVisible(false); }};
+    for (const auto& change : changes) {
+        change();
+        for (int count = 0; count < 8; ++count) {
+            frame();
+            renderer().drawToScreen(director().drawList());
+            Bitmap shown(1024, 768);
+            glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, shown.bytes.data());
+            shown.flipRows();
+            ASSERT_TRUE(shown.bytes == screen().bytes) << "change " << &change - changes.data() << ", frame " << count;
+        }
+    }
+    EXPECT_EQ(countPixels(kRedPixel), 1024 * 384) << "no seam between the bands of a large picture";
 }
 
 TEST_F(DrawingTest, ClipNodesShowOnlyWhatTheirOwnStencilsCover) {

@@ -54,6 +54,7 @@ void photoshoot::buildEditor() {
         button->on(Button::Phase::Began, [this, tab] {
             playButtonSound();
             openTab(static_cast<Tab>(tab));
+            preloadFreeItems(static_cast<Tab>(tab));
         });
     }
     furnish("penel_page_up_megazine_bounding.png", kListCenter);
@@ -92,6 +93,9 @@ void photoshoot::dataHide() {
 void photoshoot::openTab(Tab tab) {
     dataHide();
     shelves_.at(tab).items->setVisible(true);
+}
+
+void photoshoot::preloadFreeItems(Tab tab) {
     for (int number = kItemCount; number > kLastLockedItem; --number) {
         preloadPicture(format(kTabs.at(tab).pictures, number));
     }

@@ -50,6 +50,7 @@ private:
     void buildItemList();
     void buildShelf(Tab tab);
     void openTab(Tab tab);
+    static void preloadFreeItems(Tab tab);
     void OnButtonClick(Tab tab, int number, Vec2 point);
     bool applyItem(Tab tab, int number);
     void dataHide();

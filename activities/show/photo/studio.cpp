@@ -53,6 +53,7 @@ void photoshoot::armShutter() {
 
 void photoshoot::takePhoto() {
     shutter_ = Shutter::Pressed;
+    preloadFreeItems(ColourTab);
     hand_->handHide();
     fades_.flash();
     shutterButton_->run(nudge());
