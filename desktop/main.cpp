@@ -11,9 +11,11 @@
 #include "engine/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/folders.hpp"
+#include "engine/render/picture_cache.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene/director.hpp"
+#include "shell/title_scene.hpp"
 
 namespace {
 
@@ -61,6 +63,7 @@ int play(Display::Mode mode) {
                            .hasSound = true,
                            .seed = std::random_device()(),
                            .clock = now});
+    pictures().decodeEarly(game::lodingscreen::kBackdrop);  // while the window opens
     if (!Application::current().launch()) return 1;
     display().setIcon("icon.png");
     runFrames(ads);

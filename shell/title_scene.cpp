@@ -14,7 +14,7 @@ constexpr const char* kTapSound = "particals sound 2_FINAL.mp3";
 }  // namespace
 
 lodingscreen::lodingscreen() {
-    addSprite(*this, "Loding_Screen_Landscape_Bg.png", kScreenCenter);
+    addSprite(*this, kBackdrop, kScreenCenter);
     picture_ = add(std::make_unique<ProgressBar>("Loading_Screen_Portrait_Pic.png", Vec2{1, 0}, Vec2{0, 1}), {1, 319},
                    {.anchor = Vec2{0, 0.5f}, .visible = false});
     Sprite* title = addSprite(*this, "Loading_Screen_Portrait_Tittle.png", {763, 446});

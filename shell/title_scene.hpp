@@ -9,6 +9,8 @@ namespace game {
 /// The title: the logo flips open, a picture is revealed from the ground up, and Play and More Games slide in.
 class lodingscreen final : public Layer {
 public:
+    static constexpr const char* kBackdrop = "Loding_Screen_Landscape_Bg.png";
+
     static std::unique_ptr<Scene> createScene() { return Scene::of<lodingscreen>("lodingscreen"); }
 
     lodingscreen();

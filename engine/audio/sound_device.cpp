@@ -27,6 +27,12 @@ bool openMixer() {
            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
 }
 
+/// Closing a driver that found no device takes a tenth of a second, which the first picture should not wait for.
+class Unplugged final : public SoundDevice {
+public:
+    ~Unplugged() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 class Mixer final : public SoundDevice {
 public:
     Mixer() { Mix_AllocateChannels(kChannels); }
@@ -91,8 +97,7 @@ private:
 std::unique_ptr<SoundDevice> SoundDevice::open() {
     if (openMixer()) return std::make_unique<Mixer>();
     log::debug(format("No sound: %s", SDL_GetError()));
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<SoundDevice>();
+    return std::make_unique<Unplugged>();
 }
 
 bool SoundDevice::load(const std::string& file) {

@@ -61,6 +61,11 @@ void PictureCache::workAhead() {
     startDecoding();
 }
 
+void PictureCache::decodeEarly(const std::string& name) {
+    waiting_.push_front(get(name));
+    startDecoding();
+}
+
 void PictureCache::uploadDecoded() {
     for (int uploaded = 0; !decoding_.empty() && uploaded < kUploadPixelsPerFrame;) {
         const auto picture = decoding_.front().lock();

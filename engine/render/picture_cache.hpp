@@ -19,6 +19,8 @@ public:
     /// Called after a frame is drawn: has the pictures that were asked for but not yet seen decoded in the background,
     /// and uploads a few that are ready.
     void workAhead();
+    /// Starts decoding one picture at once, which needs no GL yet.
+    void decodeEarly(const std::string& name);
 
 private:
     struct Entry {

@@ -49,6 +49,7 @@ inline Sprite* addSprite(Node& parent, const std::string& picture, Vec2 position
 
 /// Has a picture decoded in the background and kept for this scene, so that showing it later costs no long frame.
 /// Worth it for large pictures that are set in the middle of play; those that a sprite already has need no call.
+/// A scene's build is too early: the change of scene releases whatever no node holds.
 void preloadPicture(const std::string& picture);
 
 }  // namespace engine
