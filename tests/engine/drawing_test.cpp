@@ -247,7 +247,7 @@ TEST_F(ParticleTest, EmitsWhileHiddenForItsDurationAndCanBeRestarted) {
 TEST_F(ParticleTest, AWiderBirthplaceSpreadsThemSideways) {
     addParticles(*stage, "dust.plist", {100, 100})->setBirthWidth(200);
     wait(1.2);
-    const auto isDusty = [this](float x) { return pixelAt({x, 100}) != pixelAt({500, 500}); };
+    const auto isDusty = [](float x) { return pixelAt({x, 100}) != pixelAt({500, 500}); };
     EXPECT_TRUE(isDusty(40) || isDusty(160));
     EXPECT_FALSE(isDusty(230));
 }
