@@ -30,8 +30,10 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
     return entry.picture;
 }
 
-void PictureCache::releaseUnused() {
-    std::erase_if(entries_, [](const auto& named) { return named.second.picture.use_count() == 1; });
+void PictureCache::releaseUnused(std::uint64_t requests) {
+    std::erase_if(entries_, [requests](const auto& named) {
+        return named.second.picture.use_count() == 1 && named.second.lastRequest <= requests;
+    });
     std::erase_if(requested_, [](const auto& picture) { return picture.expired(); });
 }
 

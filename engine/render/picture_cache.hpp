@@ -12,8 +12,10 @@ class PictureCache {
 public:
     /// Never null.
     std::shared_ptr<Picture> get(const std::string& name);
-    /// Drops every picture that no node or action holds.
-    void releaseUnused();
+    /// How many times a picture was asked for so far.
+    [[nodiscard]] std::uint64_t requestCount() const { return requestCount_; }
+    /// Drops every picture that no node or action holds and that was last asked for within the first `requests`.
+    void releaseUnused(std::uint64_t requests);
     [[nodiscard]] bool has(const std::string& name) const { return entries_.contains(name); }
 
     /// Called after a frame is drawn: has the pictures that were asked for but not yet seen decoded in the background,

@@ -22,7 +22,7 @@ void Director::tick() {
     if (scene_) input_.dispatch(*scene_, [this] { return isSceneStaying(); });
     passTime(seconds);
     if (nextScene_) {
-        leaveScene();
+        leaveScene(nextScene_->picturesAskedForBefore());
         scene_ = std::move(nextScene_);
         lastTick_.reset();
     }
@@ -40,13 +40,13 @@ void Director::passTime(double seconds) {
     }
 }
 
-void Director::leaveScene() {
+void Director::leaveScene(std::uint64_t picturesToRelease) {
     if (!scene_) return;
     if (onSceneLeft_) onSceneLeft_();
     input_.forgetClaimers();
     scene_.reset();
     actions_.beginFrame();  // lets go of the pictures that its actions held
-    pictures().releaseUnused();
+    pictures().releaseUnused(picturesToRelease);
     returnFreedMemory();
 }
 
@@ -67,7 +67,7 @@ void Director::startFrames() {
 
 void Director::shutDown() {
     runPostedWork();  // a reward that is on its way still counts
-    leaveScene();
+    leaveScene(pictures().requestCount());
     nextScene_.reset();
     overlay_ = std::make_unique<Node>();
 }

@@ -78,7 +78,8 @@ public:
 private:
     [[nodiscard]] bool isSceneStaying() const { return scene_ && !nextScene_; }
     void passTime(double seconds);
-    void leaveScene();
+    /// Also drops the unused pictures that were last asked for within the first `picturesToRelease`.
+    void leaveScene(std::uint64_t picturesToRelease);
 
     Clock clock_;
     std::optional<double> lastTick_;  // empty when the time since then is not the game's

@@ -1,5 +1,6 @@
 #include "engine/scene/layer.hpp"
 
+#include "engine/render/picture_cache.hpp"
 #include "engine/scene/director.hpp"
 
 namespace engine {
@@ -8,5 +9,7 @@ Layer::Layer() {
     setSize(director().windowSize());
     placeByCorner();
 }
+
+Scene::Scene() : picturesAskedForBefore_(pictures().requestCount()) {}
 
 }  // namespace engine

@@ -17,6 +17,8 @@ inline Layer* addLayer(Node& parent, Vec2 position = {0, 0}, const Setup& setup 
 /// The root of a tree that the director can run.
 class Scene final : public Layer {
 public:
+    Scene();
+
     /// A scene that holds one new layer.
     template <class Content>
     [[nodiscard]] static std::unique_ptr<Scene> of(const std::string& name) {
@@ -31,6 +33,13 @@ public:
     [[nodiscard]] Content* content() const {
         return children().empty() ? nullptr : dynamic_cast<Content*>(children().front().get());
     }
+
+    /// How many pictures had been asked for when its build began. What it asks for from then on is its own, and
+    /// outlives the scene that it replaces.
+    [[nodiscard]] std::uint64_t picturesAskedForBefore() const { return picturesAskedForBefore_; }
+
+private:
+    std::uint64_t picturesAskedForBefore_;
 };
 
 }  // namespace engine

@@ -9,14 +9,17 @@ namespace {
 
 using DirectorTest = EngineTest;
 
-TEST_F(DirectorTest, AReplacedSceneGetsNothingMoreAndItsPicturesGo) {
-    writePicture("old.png", {4, 4}, kRedPixel);
+TEST_F(DirectorTest, AReplacedSceneGetsNothingMoreAndItsPicturesGoButNotThoseLoadedAheadForTheNext) {
+    for (const char* name : {"old.png", "old ahead.png", "new ahead.png"}) writePicture(name, {4, 4}, kRedPixel);
+    preloadPicture("old ahead.png");
+    frame();
     addSprite(*stage, "old.png", {0, 0})->run(sequence(delay(0.01f), note("old action"), changePicture("old.png")));
     stage->after(0.01f, [this] { events.emplace_back("old timer"); });
     stage->listenToTouches({.began = [this](const Touch&) { return events.emplace_back("behind"), true; }});
     const auto replace = [this](const Touch&) {
         auto next = Scene::of<Layer>("next");
         addSprite(*next, "box.png", {0, 0});
+        preloadPicture("new ahead.png");
         director().replaceScene(std::move(next));
         events.push_back("still " + director().scene()->name());
         return true;
@@ -30,7 +33,9 @@ TEST_F(DirectorTest, AReplacedSceneGetsNothingMoreAndItsPicturesGo) {
     EXPECT_THAT(events, ElementsAre("still stage", "left"));
     EXPECT_EQ(director().scene()->name(), "next");
     EXPECT_FALSE(pictures().has("old.png"));
+    EXPECT_FALSE(pictures().has("old ahead.png"));
     EXPECT_TRUE(pictures().has("box.png"));
+    EXPECT_TRUE(pictures().has("new ahead.png"));
 }
 
 TEST_F(DirectorTest, NoBuildOrBreakArrivesAsOneLongStep) {

@@ -45,7 +45,7 @@ void HairSalon::buildGirl() {
     Hair_Comb = addSprite(*this, "HairSalonComb_hair.png", kLongHair, kClear);
     Water_Drop = {addSprite(*this, "HairSalonwater_use1.png", {439, 546}, kClear),
                   addSprite(*this, "HairSalonwater_use2.png", {598, 483}, kClear)};
-    after(0, [] { preloadPicture(hair_salon::kUncutHair); });
+    preloadPicture(hair_salon::kUncutHair);
 }
 
 void HairSalon::buildTools() {
