@@ -1,10 +1,12 @@
 #include "engine/store/safe_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -43,15 +45,31 @@ int FileCalls::close(int file) { return ::close(file); }
 
 int FileCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 
+std::string draftOf(const std::string& path, pid_t writer) { return format("%s.%d.new", path.c_str(), writer); }
+
 bool replaceFile(const std::string& path, std::string_view contents, FileCalls& calls) {
     // Two copies of the game must not write into one draft.
-    const std::string draft = format("%s.%d.new", path.c_str(), getpid());
+    const std::string draft = draftOf(path, getpid());
     int error = writeWhole(draft, contents, calls);
     if (error == 0 && calls.rename(draft, path) != 0) error = errno;
     if (error == 0) return true;
     std::remove(draft.c_str());
     log::error("Cannot write \"" + path + "\": " + std::generic_category().message(error));
     return false;
+}
+
+void removeAbandonedDrafts(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(fileName + ".")) continue;
+        const pid_t writer = std::atoi(name.c_str() + fileName.size() + 1);
+        if (writer > 0 && name == draftOf(fileName, writer) && kill(writer, 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace engine

@@ -22,4 +22,7 @@ public:
 /// On failure it logs the reason and returns false.
 bool replaceFile(const std::string& path, std::string_view contents, FileCalls& calls);
 
+/// Removes the drafts of `path` that processes which are gone left behind when they were killed in mid-write.
+void removeAbandonedDrafts(const std::string& path);
+
 }  // namespace engine

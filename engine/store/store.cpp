@@ -18,6 +18,7 @@ Store::Store(std::string folder, std::shared_ptr<FileCalls> calls)
     : folder_(std::move(folder)), calls_(std::move(calls)), values_(std::make_unique<Json>(Json::object())) {
     std::error_code ignored;  // a folder that cannot be made shows when the first flush fails
     std::filesystem::create_directories(folder_, ignored);
+    removeAbandonedDrafts(path());
     if (!std::filesystem::exists(path(), ignored)) return;
     std::ostringstream text;
     text << std::ifstream(path()).rdbuf();

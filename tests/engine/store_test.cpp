@@ -1,5 +1,7 @@
 #include "engine/store/store.hpp"
 
+#include <sys/wait.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +93,23 @@ TEST_F(StoreTest, WhicheverStepOfAWriteFailsOrIsTheLastTheOldFileIsWhole) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.pathOf("data")), {}), 1);
     }
     EXPECT_EQ(onDisk(), "{\"coins\":600}\n");
+}
+
+TEST_F(StoreTest, OnlyTheDraftsOfWritersThatAreGoneAreRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::vector<std::string> kept{format("store.json.%d.new", getpid()), "store.json.damaged", "store.json.x.new",
+                                        format("other.json.%d.new", gone)};
+    for (const std::string& name : kept) writeFile("data/" + name, "{}");
+    writeFile(format("data/store.json.%d.new", gone), "{");
+
+    const Store store(folder.pathOf("data"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.pathOf("data"))) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(StoreTest, AFlushDoesNotWaitForTheDiskAndTheLatestValueArrives) {
