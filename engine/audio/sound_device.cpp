@@ -39,7 +39,7 @@ public:
 
     ~Mixer() override {
         Mix_HaltChannel(-1);
-        for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (const auto& [file, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
         Mix_FreeMusic(music_);
         Mix_CloseAudio();
         Mix_Quit();
@@ -48,13 +48,17 @@ public:
 
     bool load(const std::string& file) override {
         const auto [entry, isNew] = chunks_.try_emplace(file);
-        if (isNew) entry->second = Mix_LoadWAV(assets().pathOf(file).c_str());
-        if (!entry->second) assets().reportFailure(file, Mix_GetError());
-        return entry->second != nullptr;
+        Loaded& loaded = entry->second;
+        if (isNew) loaded.chunk = Mix_LoadWAV(assets().pathOf(file).c_str());
+        if (!loaded.chunk) assets().reportFailure(file, Mix_GetError());
+        loaded.scene = scene_;
+        return loaded.chunk != nullptr;
     }
 
     void start(audio::EffectId id, const std::string& file, bool loops) override {
-        const int channel = Mix_PlayChannel(-1, chunks_.at(file), loops ? -1 : 0);
+        Loaded& loaded = chunks_.at(file);
+        loaded.scene = scene_;
+        const int channel = Mix_PlayChannel(-1, loaded.chunk, loops ? -1 : 0);
         if (channel >= 0) effectOn_.at(channel) = id;
     }
 
@@ -82,12 +86,35 @@ public:
     void stopMusic() override { Mix_HaltMusic(); }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
+    void releaseUnused() override {
+        std::erase_if(chunks_, [this](const auto& entry) {
+            const Loaded& loaded = entry.second;
+            if (loaded.scene == scene_ || isSounding(loaded.chunk)) return false;
+            Mix_FreeChunk(loaded.chunk);
+            return true;
+        });
+        ++scene_;
+    }
+
 private:
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        int scene = 0;  // when it was last loaded or started
+    };
+
+    [[nodiscard]] static bool isSounding(Mix_Chunk* chunk) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    }
+
     [[nodiscard]] int channelOf(audio::EffectId id) const {
         return static_cast<int>(std::ranges::find(effectOn_, id) - effectOn_.begin());
     }
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Loaded> chunks_;
+    int scene_ = 0;  // the number of scenes left
     std::array<audio::EffectId, kChannels> effectOn_{};
     Mix_Music* music_ = nullptr;
 };

@@ -27,6 +27,10 @@ public:
     virtual void setMusicPaused(bool /*paused*/) {}
     virtual void stopMusic() {}
     virtual void setMusicVolume(float /*volume*/) {}
+
+    /// Called when a scene is left. Lets go of the silent effects that were neither loaded nor started while it ran,
+    /// so that those of the scene just left are kept one scene longer, and the next one's preloads with them.
+    virtual void releaseUnused() {}
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void Director::leaveScene(std::uint64_t picturesToRelease) {
     scene_.reset();
     actions_.beginFrame();  // lets go of the pictures that its actions held
     pictures().releaseUnused(picturesToRelease);
+    soundBoard().device().releaseUnused();
     returnFreedMemory();
 }
 

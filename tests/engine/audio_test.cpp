@@ -111,6 +111,25 @@ TEST_F(MixerTest, DamagedSoundsAreLoggedOnceEach) {
     }
 }
 
+TEST_F(MixerTest, ASceneChangeLetsGoOfTheSilentSoundsOfTheSceneBeforeButKeepsTheNextOnesPreloads) {
+    writeFile("chime.mp3", bakedFile("dryer.mp3"));
+    writeFile("bell.mp3", bakedFile("dryer.mp3"));
+    audio::loop("hum.mp3");
+    audio::preload("chime.mp3");
+    for (int scene = 0; scene < 2; ++scene) {
+        auto next = Scene::of<Layer>("next");
+        if (scene == 1) audio::preload("bell.mp3");
+        director().replaceScene(std::move(next));
+        frame();
+    }
+    EXPECT_GT(peak(), 500) << "a sound that is heard is kept";
+    writeFile("chime.mp3", "");
+    writeFile("bell.mp3", "");
+    audio::preload("bell.mp3");
+    audio::preload("chime.mp3");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("chime.mp3"))) << "only the sound that nobody used was read anew";
+}
+
 class NoSoundDeviceTest : public EngineTest {
 protected:
     NoSoundDeviceTest() : EngineTest(withDriver("no such driver")) {}
