@@ -1,7 +1,7 @@
 """The things of a dressmaker's workroom. Those that stand have their foot on the origin; the rest are centred."""
 
 from kit import furnishings, motifs
-from kit.draw import both_sides, flat, glint, line, place, rod, solid
+from kit.draw import flat, glint, line, place, rod, solid
 from kit.palette import CREAM, GOLD, GREEN, PINK, PLUM, RED, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker
 from kit.paths import oval, polar, rounded, symmetric
 
@@ -71,9 +71,7 @@ def dress_form(colour, fabric, sash):
 
 
 def shelf(width):
-    bracket = solid("M0 0H10V34Q6 14-14 8V0Z", PALE_WOOD, 2.5)
-    return (both_sides(place(bracket, width / 2 - 34, 10))
-            + solid(rounded(-width / 2, 0, width, 14, 6), PALE_WOOD, 2.5, depth=2))
+    return furnishings.wall_shelf(width, PALE_WOOD, f"M{width / 2 - 34} 10h10v34q-4-20-24-26v-8Z", 14)
 
 
 def pinned_sketch(art):
