@@ -2,6 +2,7 @@
 
 import math
 
+from . import motifs
 from .draw import both_sides, line, place, solid
 from .paths import rounded
 
@@ -26,3 +27,16 @@ def wall_shelf(width, colour, bracket, thickness, depth=2, outline=2.5, board_ou
     """
     return (both_sides(solid(bracket, colour, outline))
             + solid(rounded(-width / 2, 0, width, thickness, 6), colour, board_outline, depth=depth))
+
+
+def potted_plant(pot, rim, leaf_colour, leaf_size, fronds, stem=None):
+    """`pot`, standing on the origin, with leaves fanned out from a point `rim` above the origin.
+
+    Each frond is (angle, reach): a leaf `reach` out from that point, turned `angle` degrees clockwise. With a `stem`
+    colour, a stalk runs from that point to just below each leaf.
+    """
+    def frond(reach):
+        stalk = line(f"M0 0V{-reach + 10}", stem, 4) if stem else ""
+        return stalk + place(motifs.leaf(leaf_colour), 0, -reach, leaf_size)
+
+    return "".join(place(frond(reach), 0, -rim, angle=angle) for angle, reach in fronds) + pot
