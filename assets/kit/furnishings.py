@@ -20,12 +20,12 @@ def bunting(width, flags, sag, cord, cord_width):
     return line(f"M0 0Q{width / 2} {2 * sag} {width} 0", cord, cord_width) + strung
 
 
-def wall_shelf(width, colour, bracket, thickness, depth=2, outline=2.5, board_outline=2.5):
+def wall_shelf(width, colour, bracket, thickness, depth=2, bracket_outline=2.5, board_outline=2.5):
     """A board whose top edge runs from (-width / 2, 0) to (width / 2, 0), on a pair of brackets.
 
     `bracket` is the path of the right-hand one; the left-hand one is its mirror image.
     """
-    return (both_sides(solid(bracket, colour, outline))
+    return (both_sides(solid(bracket, colour, bracket_outline))
             + solid(rounded(-width / 2, 0, width, thickness, 6), colour, board_outline, depth=depth))
 
 
