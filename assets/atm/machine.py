@@ -1,7 +1,7 @@
 """The bank's hall and the cash machine, drawn in place, with the faces of its screen."""
 
 from baker import backdrop, cut
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import both_sides, flat, glint, glow, gradient, line, place, solid, text
 from kit.motifs import gold
 from kit.palette import BLUE, GREEN, ORANGE, PINK, PLUM, RED, SKY, VIOLET, WHITE, YELLOW, darker, lighter
@@ -22,11 +22,8 @@ COUNTDOWN = {"4_ATM": (4, VIOLET), "2ATM": (3, PINK), "3ATM": (2, ORANGE), "4ATM
 
 
 def _palm():
-    fronds = ((-48, 150), (44, 160), (-26, 210), (22, 220), (-2, 270))
-    stems = "".join(place(line(f"M0 0V{-reach + 40}", "#6fba7c", 4)
-                          + place(motifs.leaf("#9adb9c"), 0, -reach + 30, (0.85, 1.1)), 0, -84, angle=angle * 0.62)
-                    for angle, reach in fronds)
-    return stems + BANK["planter"]
+    fronds = ((-29.76, 120), (27.28, 130), (-16.12, 180), (13.64, 190), (-1.24, 240))
+    return furnishings.potted_plant(BANK["planter"], 84, "#9adb9c", (0.85, 1.1), fronds, stem="#6fba7c")
 
 
 def _hall():

@@ -1,7 +1,7 @@
 """The barber's shop."""
 
 from baker import backdrop
-from kit import motifs
+from kit import furnishings
 from kit.draw import place
 from kit.sheet import Sheet
 
@@ -19,9 +19,8 @@ PROPS = [
 
 
 def _plant():
-    leaves = "".join(place(place(motifs.leaf("#86cf88"), 0, -reach, (0.5, 0.72)), 0, -42, angle=angle)
-                     for angle, reach in ((-52, 30), (52, 30), (-24, 42), (24, 42), (0, 30)))
-    return leaves + SHOP["plant-pot"]
+    fronds = ((-52, 30), (52, 30), (-24, 42), (24, 42), (0, 30))
+    return furnishings.potted_plant(SHOP["plant-pot"], 42, "#86cf88", (0.5, 0.72), fronds)
 
 
 def assets():

@@ -1,7 +1,7 @@
 """The things of a dressmaker's workroom. Those that stand have their foot on the origin; the rest are centred."""
 
-from kit import motifs
-from kit.draw import both_sides, flat, glint, line, place, rod, solid
+from kit import furnishings, motifs
+from kit.draw import flat, glint, line, place, rod, solid
 from kit.palette import CREAM, GOLD, GREEN, PINK, PLUM, RED, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker
 from kit.paths import oval, polar, rounded, symmetric
 
@@ -71,9 +71,7 @@ def dress_form(colour, fabric, sash):
 
 
 def shelf(width):
-    bracket = solid("M0 0H10V34Q6 14-14 8V0Z", PALE_WOOD, 2.5)
-    return (both_sides(place(bracket, width / 2 - 34, 10))
-            + solid(rounded(-width / 2, 0, width, 14, 6), PALE_WOOD, 2.5, depth=2))
+    return furnishings.wall_shelf(width, PALE_WOOD, f"M{width / 2 - 34} 10h10v34q-4-20-24-26v-8Z", 14)
 
 
 def pinned_sketch(art):
@@ -83,12 +81,8 @@ def pinned_sketch(art):
 
 def bunting(width, colours, sag=46):
     """Hangs from the origin to (width, 0)."""
-    flags = ""
-    for index, colour in enumerate(colours):
-        share = (index + 0.5) / len(colours)
-        flag = solid("M-22 0H22L0 46Z", colour, 2) + line("M-15 6H15", WHITE, 1.5, dash="4 4")
-        flags += place(flag, width * share, 4 * sag * share * (1 - share), angle=(1 - 2 * share) * 230 * sag / width)
-    return line(f"M0 0Q{width / 2} {2 * sag} {width} 0", "#b98ac2", 2.5) + flags
+    flags = [solid("M-22 0H22L0 46Z", colour, 2) + line("M-15 6H15", WHITE, 1.5, dash="4 4") for colour in colours]
+    return furnishings.bunting(width, flags, sag, "#b98ac2", 2.5)
 
 
 def needle():

@@ -1,7 +1,7 @@
 """The five pieces of furniture with their tray, and the sign under its paper. Each is drawn about its own middle."""
 
 from baker import cut, piece
-from kit import controls, fabrics, motifs
+from kit import controls, fabrics, furnishings, motifs
 from kit.draw import both_sides, cast_shadow, clipped, fit, flat, line, place, rod, solid, text, tiles
 from kit.palette import CREAM, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import oval, rounded, symmetric
@@ -18,9 +18,9 @@ def scallops(left, top, count, width, colours):
 
 
 def shelf():
-    bracket = solid("M36 38H50V66Q48 46 36 38Z", LILAC, 2.5)
     jars = place(sweet_jar([RED, WHITE, ROSE], TEAL), -44, 28) + place(sweet_jar([YELLOW, GREEN, ORANGE]), 18, 28, 1.15)
-    return both_sides(bracket) + jars + solid(rounded(-80, 28, 160, 13, 6), LILAC, depth=3)
+    board = furnishings.wall_shelf(160, LILAC, "M36 10H50V38Q48 18 36 10Z", 13, depth=3, board_outline=3)
+    return jars + place(board, 0, 28)
 
 
 def lollipop_tree():

@@ -1,7 +1,7 @@
 """The room, three times over: grimy, washed but bare, and freshly painted."""
 
 from baker import cut
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import both_sides, clipped, faded, flat, glow, gradient, line, place, rod, solid, tiles
 from kit.palette import CREAM, ROSE, SKY, VIOLET, WHITE, YELLOW, darker, lighter, mix
 from kit.paths import oval, polygon, rounded
@@ -22,13 +22,9 @@ def band(top, bottom):
 
 
 def bunting(left, right, top, sag, count):
-    flags = ""
-    for index in range(count):
-        along = (index + 0.5) / count
-        flag = solid("M-14 0H14Q8 20 0 32-8 20-14 0Z", PENNANTS[index % 5], 1.6) + flat(oval(0, 10, 3.5), WHITE, 0.8)
-        slope = 57 * 4 * sag * (1 - 2 * along) / (right - left)
-        flags += place(flag, left + (right - left) * along, top + 4 * sag * along * (1 - along), angle=slope)
-    return line(f"M{left} {top}Q{(left + right) / 2} {top + 2 * sag} {right} {top}", "#d58cb0", 2) + flags
+    flags = [solid("M-14 0H14Q8 20 0 32-8 20-14 0Z", PENNANTS[index % 5], 1.6) + flat(oval(0, 10, 3.5), WHITE, 0.8)
+             for index in range(count)]
+    return place(furnishings.bunting(right - left, flags, sag, "#d58cb0", 2), left, top)
 
 
 def framed(art, colour):
