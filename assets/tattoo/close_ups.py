@@ -215,7 +215,8 @@ def forearm():
                  + _crease([(176, 510), (194, 544), (230, 556)], skin)
                  + _crease([(872, 272), (888, 275), (904, 270)], skin, 3) + place(_palm_lines(), *wrist))
     sleeve = solid("M-40-20H160Q214 40 250 110L0 270H-40Z", HIS_TOP, 3.5, depth=10,
-                   inside=_folds(HIS_TOP, [(40, 200), (30, 140), (0, 90)], [(190, 120), (160, 80), (110, 50)]))
+                   inside=line("M236 50Q110 150-40 212M200 16Q80 110-40 160", WHITE, 26, 0.92)
+                   + _folds(HIS_TOP, [(40, 200), (30, 140), (0, 90)], [(190, 120), (160, 80), (110, 50)]))
     cuff = _rolled_cuff("M244 86Q274 102 274 140Q170 246 22 298Q-10 282-10 246Q140 196 244 86Z",
                         "M262 108Q150 226-4 268")
     rest = corner.cushion(660, 240, TEAL) + place(corner.towel(360, 200, ORANGE), 20, 30)
