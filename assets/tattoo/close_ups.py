@@ -5,13 +5,16 @@ Each function returns the whole picture, and the lids that make the face in its 
 
 from kit import face, hand, motifs
 from kit.draw import cast_shadow, clipped, flat, glint, glow, line, place, rod, solid, tiles
-from kit.palette import BLUE, GREEN, ORANGE, PINK, PLUM, RED, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, PLUM, RED, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
 from kit.paths import curve_through, oval, rounded, symmetric, tapered
 
 from . import corner
 from .customers import DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, HIS_LIDS, HIS_SKIN, HIS_TOP, SEAM
 
 SHEEN = "#fff1e2"
+SLEEVE = ("M236 224C222 190 206 130 232 80C270 16 380-4 462 10C540 26 590 70 594 126C598 160 584 182 574 200"
+          "Q404 230 236 224Z")
+NECK = "M420-60H690L676 40Q664 86 640 96L430 40Z"  # his, round the shoulder
 THUMB_ON_HANDLE = "M52-102C84-128 130-132 172-122C204-114 200-76 170-76C140-78 116-80 92-62"  # open at its root
 
 
@@ -135,17 +138,42 @@ def _rolled_cuff(d, crease):
                  edge=darker(HIS_TOP, 0.38))
 
 
+def _ringer_stripes(left, right, sag=0):
+    """The two white bands of his T-shirt, bowed by `sag` where they go round the sleeve."""
+    middle = (left + right) / 2
+    return "".join(line(f"M{left} {y}Q{middle} {y + 2 * sag} {right} {y}", WHITE, 26, 0.92) for y in (96, 146))
+
+
 def _seated_man(arm):
-    """His side against the back of the chair, with the shadow of `arm` on it."""
+    """His side against the back of the chair, with the shadow of `arm` on his shirt."""
     quilting = "".join(line(f"M90 {y}Q170 {y + 26} 270 {y}", "#cf6c94", 3, 0.5) for y in range(230, 768, 130))
     chair = solid("M104 170C96 90 240 70 262 150L300 800H140C110 600 116 360 104 170Z", "#f7b3cc", depth=16,
                   inside=quilting)
-    neck = _limb("M384-40H548Q536 10 556 70L366 40Q388 0 384-40Z", HIS_SKIN, depth=14)
-    trim = (line("M180 300Q440 350 700 300M180 366Q440 416 700 366", WHITE, 30, 0.9)
-            + line("M356 0Q450 70 562 50", WHITE, 34) + place(flat(arm, PLUM, 0.16), 16, 14))
-    shirt = solid("M364 2Q450 62 554 48C620 110 672 200 672 310C672 440 640 560 652 800H226C250 620 206 420 208 240"
-                  "C210 110 270 30 364 2Z", HIS_TOP, 3.5, depth=14, inside=trim)
-    return chair + neck + shirt
+    neck = _limb(NECK, HIS_SKIN, depth=16)
+    shade = (place(flat(arm, PLUM, 0.16), 16, 14) + place(flat(SLEEVE, PLUM, 0.14), 18, 12)
+             + line("M612 330C628 430 624 560 634 800", darker(HIS_TOP, 0.3), 3, 0.45, "10 8")
+             + _folds(HIS_TOP, [(590, 206), (612, 250), (618, 300)], [(600, 190), (640, 222), (660, 270)]))
+    shirt = solid("M214 800C200 620 196 400 206 240C214 140 290 56 392 20Q470-2 520 14Q600 40 652 66"
+                  "C690 140 706 230 702 330C698 460 684 600 694 800Z", HIS_TOP, 3.5, depth=14,
+                  inside=_ringer_stripes(150, 760) + shade)
+    rib = "".join(line(f"M{x}-12l-4 40", darker(CREAM, 0.12), 2, 0.7) for x in range(440, 680, 14))
+    collar = solid("M410-8Q520 2 604 36Q640 52 672 50L664 86Q630 90 596 74Q516 40 416 26Z", CREAM, 3, depth=5,
+                   inside=rib, edge=darker(HIS_TOP, 0.3))
+    under = clipped(place(line("M410-8Q520 2 604 36Q640 52 680 50", face.skin_shadow(HIS_SKIN), 22, 0.6), 0, -8),
+                    NECK)
+    return chair + neck + under + shirt + collar
+
+
+def _sleeve():
+    """A short sleeve that rounds over his shoulder, with the inside of its hem showing round the arm."""
+    inside = solid("M238 210Q404 220 566 190L564 206Q404 236 242 234Z", darker(HIS_TOP, 0.42), 0)
+    hem = (line("M226 202Q404 212 582 174", darker(HIS_TOP, 0.3), 3, 0.6)
+           + line("M230 214Q404 222 578 188", lighter(HIS_TOP, 0.5), 2.5, 0.8, "9 7"))
+    light = _swell(350, 74, 130, 50, -14, 0.3) + glint("M270 92C286 66 314 46 346 36", 5, 0.35)
+    folds = _folds(HIS_TOP, [(560, 168), (534, 138), (504, 126)], [(250, 196), (268, 168), (296, 156)],
+                   [(474, 206), (456, 186), (432, 178)])
+    cloth = solid(SLEEVE, HIS_TOP, 3.5, depth=12, inside=_ringer_stripes(200, 610, 9) + hem + light + folds)
+    return inside, cloth
 
 
 def upper_arm():
@@ -158,16 +186,13 @@ def upper_arm():
                  + _hollow(400, 204, 190, 34, 0, skin) + _hollow(320, 520, 70, 20, 70, skin)
                  + _hollow(474, 544, 60, 24, -30, skin) + _crease([(510, 520), (480, 536), (452, 566)], skin, 5)
                  + _crease([(326, 626), (332, 660), (358, 682)], skin) + place(_palm_lines(), *wrist))
-    sleeve = solid("M246 176C250 100 310 56 392 62C480 68 544 104 556 176Z", HIS_TOP, 3, depth=9,
-                   inside=_folds(HIS_TOP, [(300, 156), (312, 120), (346, 96)], [(510, 156), (490, 124), (452, 108)]))
-    cuff = _rolled_cuff("M244 140Q400 168 554 138Q572 164 558 192Q400 222 240 194Q228 166 244 140Z",
-                        "M236 160Q380 200 560 172")
+    inside, sleeve = _sleeve()
     thumb = (flat(THUMB_ON_HANDLE, skin) + line(THUMB_ON_HANDLE, face.skin_line(skin), 3.5)
              + _crease([(128, -116), (132, -102), (128, -88)], skin, 3) + _nail(172, -100, 12))
     behind = (corner.wall(800) + corner.work_top(600, TEAL) + _seated_man(arm)
               + place(corner.cushion(620, 130, VIOLET), 600, 740))
     held = place(corner.hand_mirror(HIS_BUST), *mirror) + place(_curled_fingers() + thumb, *wrist)
-    return behind + _limb(arm, skin, modelling, 24) + sleeve + cuff + held, _blink(HIS_LIDS, mirror)
+    return behind + inside + _limb(arm, skin, modelling, 24) + sleeve + held, _blink(HIS_LIDS, mirror)
 
 
 def _watch():
@@ -190,7 +215,8 @@ def forearm():
                  + _crease([(176, 510), (194, 544), (230, 556)], skin)
                  + _crease([(872, 272), (888, 275), (904, 270)], skin, 3) + place(_palm_lines(), *wrist))
     sleeve = solid("M-40-20H160Q214 40 250 110L0 270H-40Z", HIS_TOP, 3.5, depth=10,
-                   inside=_folds(HIS_TOP, [(40, 200), (30, 140), (0, 90)], [(190, 120), (160, 80), (110, 50)]))
+                   inside=line("M236 50Q110 150-40 212M200 16Q80 110-40 160", WHITE, 26, 0.92)
+                   + _folds(HIS_TOP, [(40, 200), (30, 140), (0, 90)], [(190, 120), (160, 80), (110, 50)]))
     cuff = _rolled_cuff("M244 86Q274 102 274 140Q170 246 22 298Q-10 282-10 246Q140 196 244 86Z",
                         "M262 108Q150 226-4 268")
     rest = corner.cushion(660, 240, TEAL) + place(corner.towel(360, 200, ORANGE), 20, 30)
