@@ -13,6 +13,8 @@ void Exit_PopUp_Ad_View::pauseGame() {
     audio::pauseAllEffects();
     audio::pauseMusic();
     director().pause();
+    // A finger that is already down lets go of what it drags, so that nothing goes on under the dialog.
+    director().input().releaseAny();
     // An activity's popups have a high z and its hint hand a global one; the dialog must top both.
     Node* dialog = director().scene()->content()->add(std::make_unique<Exit_PopUp_Ad_View>(), {0, 0}, {.z = INT_MAX});
     dialog->setGlobalZ(std::numeric_limits<float>::max());

@@ -41,6 +41,19 @@ TEST_F(PauseTest, HoldsTimeSoundAndTouchesUntilNo) {
     EXPECT_EQ(activity().touches, touches + 1);
 }
 
+TEST_F(PauseTest, AFingerThatIsDownWhenTheDialogOpensLetsGoOfWhatItDragged) {
+    game.down({500, 300});
+    game.move({520, 300});
+    game.back();
+    EXPECT_EQ(activity().ends, 1);
+    const int moves = activity().moves;
+    game.move({540, 300});
+    game.up();
+    EXPECT_EQ(activity().moves, moves);
+    EXPECT_EQ(activity().ends, 1);
+    EXPECT_EQ(open_check, 1);
+}
+
 TEST_F(PauseTest, YesLeavesForARunningChooserAndALateRewardIsDropped) {
     audio::loop("dryer.mp3");
     game.back();

@@ -24,6 +24,8 @@ public:
     TouchLock lock{*this};
     RewardPopup* popup = RewardPopup::addTo(*this, {.guard = backdrop, .releaseLock = [this] { lock.release(); }});
     int touches = 0;
+    int moves = 0;
+    int ends = 0;
 
 private:
     void touchBegan(Vec2 point) override {
@@ -31,6 +33,8 @@ private:
         if (!badge->contains(point) || lock.isSet()) return;
         if (!buyItem(*badge, *panel, *popup)) lock.set();
     }
+    void touchMoved(Vec2 /*point*/, const Touch& /*touch*/) override { ++moves; }
+    void touchEnded(Vec2 /*point*/) override { ++ends; }
 };
 
 /// Starts in a bare activity, as number 4, two seconds after it opened. Number 5 is one too.
