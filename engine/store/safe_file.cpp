@@ -31,6 +31,9 @@ int writeWhole(const std::string& path, std::string_view contents, FileCalls& ca
     return calls.close(file) == 0 || error != 0 ? error : errno;
 }
 
+/// Two copies of the game must not write into one draft.
+std::string draftOf(const std::string& path, pid_t writer) { return format("%s.%d.new", path.c_str(), writer); }
+
 }  // namespace
 
 int FileCalls::create(const std::string& path) {
@@ -45,10 +48,7 @@ int FileCalls::close(int file) { return ::close(file); }
 
 int FileCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 
-std::string draftOf(const std::string& path, pid_t writer) { return format("%s.%d.new", path.c_str(), writer); }
-
 bool replaceFile(const std::string& path, std::string_view contents, FileCalls& calls) {
-    // Two copies of the game must not write into one draft.
     const std::string draft = draftOf(path, getpid());
     int error = writeWhole(draft, contents, calls);
     if (error == 0 && calls.rename(draft, path) != 0) error = errno;
