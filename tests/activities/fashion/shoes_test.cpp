@@ -63,5 +63,13 @@ TEST_F(ShoesTest, AColorButtonStillPoppingInDoesNotSurviveTheNextChoice) {
     EXPECT_FALSE(shows("shoesbutton_5.png") || shows("shoesbutton_6.png"));
 }
 
+TEST_F(ShoesTest, AnItemStillPoppingInDoesNotFollowOntoTheNextPage) {
+    players::tapOn(game, picker().buttonOf(Pattern));
+    game.wait(1.25);  // touches are served again while item 4 is still growing
+    tapAndSettle(spriteOf("shoesdown.png"));
+    EXPECT_THAT(page(Pattern), ElementsAre(5, 6, 7, 8));
+    EXPECT_EQ(picker().badgeOf(Pattern, 4).scale(), 0);
+}
+
 }  // namespace
 }  // namespace game
