@@ -3,6 +3,8 @@
 /// Keeps the GL driver loaded. Once it was gone, the little memory that it keeps for good would look like a leak.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
-/// Leaks of the system libraries that are not ours to mend. SDL opens a D-Bus connection for the screen saver and the
-/// input methods, and D-Bus keeps a buffer of it until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+/// The leaks of system libraries that are not ours to mend; the leak checker asks for them by this name. SDL opens a
+/// D-Bus connection for the screen saver and the input methods, and D-Bus keeps a buffer of it until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
