@@ -4,17 +4,20 @@ Each function returns the whole picture, and the lids that make the face in its 
 """
 
 from kit import face, hand, motifs
+from kit.locks import hair
 from kit.draw import cast_shadow, clipped, flat, glint, glow, line, place, rod, solid, tiles
-from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, PLUM, RED, TEAL, VIOLET, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, PLUM, RED, TEAL, VIOLET, WHITE, YELLOW, darker, lighter, mix
 from kit.paths import curve_through, oval, rounded, symmetric, tapered
 
 from . import corner
-from .customers import DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, HIS_LIDS, HIS_SKIN, HIS_TOP, SEAM
+from .customers import (DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, HIS_HAIR, HIS_LIDS, HIS_SKIN, HIS_TOP,
+                        SEAM)
 
 SHEEN = "#fff1e2"
-SLEEVE = ("M236 224C222 190 206 130 232 80C270 16 380-4 462 10C540 26 590 70 594 126C598 160 584 182 574 200"
-          "Q404 230 236 224Z")
-NECK = "M420-60H690L676 40Q664 86 640 96L430 40Z"  # his, round the shoulder
+SLEEVE = ("M236 224C222 190 208 150 220 120C236 84 276 70 330 64C400 56 460 40 512 30C552 24 582 44 590 96"
+          "C596 140 586 180 574 200Q404 230 236 224Z")
+NECK = "M420-60H690L676 80Q664 126 640 136L430 80Z"  # his, round the shoulder
+BEARD_EDGE = "M500-10C570 24 650 36 712 24Q752 14 790-12"  # under his jaw
 THUMB_ON_HANDLE = "M52-102C84-128 130-132 172-122C204-114 200-76 170-76C140-78 116-80 92-62"  # open at its root
 
 
@@ -153,15 +156,18 @@ def _seated_man(arm):
     shade = (place(flat(arm, PLUM, 0.16), 16, 14) + place(flat(SLEEVE, PLUM, 0.14), 18, 12)
              + line("M612 330C628 430 624 560 634 800", darker(HIS_TOP, 0.3), 3, 0.45, "10 8")
              + _folds(HIS_TOP, [(590, 206), (612, 250), (618, 300)], [(600, 190), (640, 222), (660, 270)]))
-    shirt = solid("M214 800C200 620 196 400 206 240C214 140 290 56 392 20Q470-2 520 14Q600 40 652 66"
-                  "C690 140 706 230 702 330C698 460 684 600 694 800Z", HIS_TOP, 3.5, depth=14,
+    shirt = solid("M214 800C200 620 196 400 206 240C212 150 270 110 340 92Q420 70 452 50Q560 60 652 106"
+                  "C690 170 706 240 702 330C698 460 684 600 694 800Z", HIS_TOP, 3.5, depth=14,
                   inside=_ringer_stripes(150, 760) + shade)
     rib = "".join(line(f"M{x}-12l-4 40", darker(CREAM, 0.12), 2, 0.7) for x in range(440, 680, 14))
     collar = solid("M410-8Q520 2 604 36Q640 52 672 50L664 86Q630 90 596 74Q516 40 416 26Z", CREAM, 3, depth=5,
                    inside=rib, edge=darker(HIS_TOP, 0.3))
-    under = clipped(place(line("M410-8Q520 2 604 36Q640 52 680 50", face.skin_shadow(HIS_SKIN), 22, 0.6), 0, -8),
+    under = clipped(place(line("M410-8Q520 2 604 36Q640 52 680 50", face.skin_shadow(HIS_SKIN), 22, 0.6), 0, 32),
                     NECK)
-    return chair + neck + under + shirt + collar
+    jaw = clipped(place(line(BEARD_EDGE, face.skin_shadow(HIS_SKIN), 40, 0.5), 0, 10)
+                  + _crease([(560, 40), (610, 70), (650, 110)], HIS_SKIN, 3), NECK)
+    beard = hair(BEARD_EDGE + "V-60H500Z", mix(HIS_HAIR, HIS_SKIN, 0.12), depth=4)
+    return chair + neck + under + jaw + beard + shirt + place(collar, 0, 40)
 
 
 def _sleeve():
