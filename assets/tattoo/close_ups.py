@@ -33,8 +33,8 @@ def _crease(points, skin, width=4):
     return flat(tapered(points, [0, width, 0]), face.skin_line(skin), 0.75)
 
 
-def _hollow(x, y, length, width, angle, skin):
-    return place(glow(0, 0, length, width, face.skin_shadow(skin), 0.9), x, y, angle=angle)
+def _hollow(x, y, length, width, angle, skin, strength=0.9):
+    return place(glow(0, 0, length, width, face.skin_shadow(skin), strength), x, y, angle=angle)
 
 
 def _swell(x, y, length, width, angle, strength=0.4):
@@ -189,7 +189,7 @@ def upper_arm():
         (764, 660), (830, 672), (900, 640), (910, 520), (868, 474), (810, 480), (750, 524), (680, 530), (586, 514),
         (504, 524), (536, 450), (554, 340), (540, 170)], corners=(0, 18, 21))
     modelling = (_swell(420, 330, 150, 110, 90, 0.45) + _swell(570, 580, 160, 44, 0) + _swell(350, 656, 30, 30, 0)
-                 + _hollow(400, 204, 190, 34, 0, skin) + _hollow(320, 520, 70, 20, 70, skin)
+                 + _hollow(400, 204, 190, 34, 0, skin) + _hollow(300, 500, 130, 20, 78, skin, 0.4)
                  + _hollow(474, 544, 60, 24, -30, skin) + _crease([(510, 520), (480, 536), (452, 566)], skin, 5)
                  + _crease([(326, 626), (332, 660), (358, 682)], skin) + place(_palm_lines(), *wrist))
     inside, sleeve = _sleeve()
