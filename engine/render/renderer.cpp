@@ -53,6 +53,7 @@ void Renderer::drawToScreen(const DrawList& list) {
     prepare(list);
     const Vec2 pixels = display().frameSize();
     const std::size_t sceneryCount = updateScenery(list, pixels);
+    finishOffscreenDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(kBlack);
     if (sceneryCount > 0) Batch(ownPrograms(), list.view(), pixels).addCover(*sceneryTarget_, list.view());
@@ -71,6 +72,10 @@ Bitmap Renderer::capture(const DrawList& list, int width, int height, Color back
 
 void Renderer::finish() { glFinish(); }
 
+void Renderer::finishOffscreenDrawing() {
+    if (std::exchange(hasOffscreenDrawing_, false)) finish();
+}
+
 void Renderer::prepare(const DrawList& list) {
     std::vector<Picture*> missing;
     for (const auto& [context, mark] : list.items()) {
@@ -86,6 +91,8 @@ void Renderer::prepare(const DrawList& list) {
 void Renderer::catchUp(Mask& mask) {
     const Drawing& drawing = *mask.drawing;
     if (mask.paintedEdition == drawing.edition && mask.paintedStrokes == drawing.strokes.size()) return;
+    finishOffscreenDrawing();
+    hasOffscreenDrawing_ = true;
     const glm::ivec2 pixels = mask.size;
     if (!mask.target) mask.target = std::make_unique<RenderTarget>(pixels.x, pixels.y);
     mask.target->bind();
@@ -99,6 +106,7 @@ void Renderer::catchUp(Mask& mask) {
 }
 
 std::size_t Renderer::updateScenery(const DrawList& list, Vec2 pixels) {
+    finishOffscreenDrawing();
     const glm::ivec2 size = pixels;
     if (!sceneryTarget_ || sceneryTarget_->width() != size.x || sceneryTarget_->height() != size.y) {
         sceneryTarget_ = std::make_unique<RenderTarget>(size.x, size.y);
@@ -106,6 +114,7 @@ std::size_t Renderer::updateScenery(const DrawList& list, Vec2 pixels) {
     }
     const Scenery::Plan plan = scenery_.planFor(list);
     if (plan.needsDrawing) {
+        hasOffscreenDrawing_ = true;
         sceneryTarget_->bind();
         clear(kBlack);
         draw(std::span(list.items()).first(plan.count), list.view(), pixels);

@@ -23,6 +23,10 @@ private:
     [[nodiscard]] Batch::Programs ownPrograms();
     void prepare(const DrawList& list);
     void catchUp(Mask& mask);
+    /// Under software GL, drawing that is still under way when another framebuffer is bound goes on in a batch of work
+    /// of its own. That batch keeps every texture that it drew until the driver needs it again, which can be many
+    /// scenes later: released pictures would stay in memory. Call it before a framebuffer is bound.
+    void finishOffscreenDrawing();
     /// Returns how many of the first items `sceneryTarget_` shows.
     std::size_t updateScenery(const DrawList& list, Vec2 pixels);
     void draw(std::span<const DrawList::Item> items, const Rect& view, Vec2 pixels);
@@ -30,6 +34,7 @@ private:
     std::map<std::string, ShaderProgram> programs_;
     Scenery scenery_;
     std::unique_ptr<RenderTarget> sceneryTarget_;
+    bool hasOffscreenDrawing_ = false;
 };
 
 [[nodiscard]] Renderer& renderer();
