@@ -37,7 +37,8 @@ void RewardPopup::close() {
 }
 
 void RewardPopup::OnButtonClick(Answer answer) {
-    if (options_.guard->isRunningActions()) return;
+    // While it shrinks away its buttons are still there; a press then would free the lock a second time.
+    if (!isOpen_ || options_.guard->isRunningActions()) return;
     options_.guard->run(delay(1));
     const bool isQuiet = answer == Answer::Watch && options_.isWatchQuiet;
     if (!isQuiet) audio::play("button_touch123k.mp3");

@@ -46,6 +46,18 @@ TEST_F(RewardPopupTest, WatchFreesTheLockWithoutARewardAndCountsOnce) {
     EXPECT_EQ(Total_Coin, 99);
 }
 
+TEST_F(RewardPopupTest, ItsButtonsAreDeafWhileARewardClosesIt) {
+    game.wait(0.5);
+    game.takeSounds();
+    activity().popup->close();  // as the activities do when a reward comes
+    game.tap(kClose);
+    game.tap(kWatch);
+    game.wait(2);
+    EXPECT_TRUE(activity().lock.isSet());
+    EXPECT_THAT(game.takeSounds(), IsEmpty());
+    EXPECT_THAT(game.takeAdCalls(), IsEmpty());
+}
+
 TEST_F(RewardPopupTest, ReopenedWhileClosingItStays) {
     game.tap(kClose);
     game.wait(0.2);
