@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures the baked sounds as a listener would hear them, and prints a line for each sound at fault.
 
-Usage: check.py [folder of baked files] [--all]. With --all, it prints every sound's figures.
+Run as `bake.py check`, or as check.py [folder of baked files] [--all]. With --all, it prints every sound's figures.
 """
 
 import importlib
@@ -48,7 +48,7 @@ def kinds():
     """By file name, each sound's kind of loudness and whether it loops, as its source says."""
     found = {}
     for path in sorted(SOURCES.glob("*/*.py")):
-        if path.parent.name not in ("baker", "synth") and "Sound(" in path.read_text():
+        if path.parent.name != "baker" and "Sound(" in path.read_text():
             for asset in importlib.import_module(f"{path.parent.name}.{path.stem}").assets():
                 if isinstance(asset, Sound):
                     text = inspect.getsource(asset.compose)
