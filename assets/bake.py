@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from baker import build, contact_sheet  # noqa: E402
+from baker import build, check, contact_sheet  # noqa: E402
 
 DEFAULT_OUTPUT = Path(__file__).resolve().parent.parent / "build" / "assets"
 
@@ -26,6 +26,9 @@ def parse_arguments():
     sheet.add_argument("patterns", nargs="+", help="file names, with * and ? as wildcards")
     sheet.add_argument("--cell", type=int, default=200, help="side of one cell in pixels")
 
+    sounds = commands.add_parser("check", help="measure the baked sounds and list those at fault")
+    sounds.add_argument("--all", action="store_true", help="list every sound with its figures")
+
     wear = commands.add_parser("wear", help="show a baked skeleton once for each of a family of slots")
     wear.add_argument("target", type=Path)
     wear.add_argument("skeleton", help="its file name without the ending")
@@ -39,6 +42,8 @@ def main():
     arguments = parse_arguments()
     if arguments.command == "bake":
         return 0 if build.bake(arguments.out, arguments.scenes, arguments.jobs) else 1
+    if arguments.command == "check":
+        return check.main(arguments.out, arguments.all)
     if arguments.command == "sheet":
         cells = contact_sheet.pictures(arguments.out, arguments.patterns)
     else:

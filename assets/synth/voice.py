@@ -51,7 +51,7 @@ def _retuned(speech, period, frequency_at):
         position += SAMPLE_RATE / frequency_at(position / SAMPLE_RATE)
     # Hissed consonants have no periods and would buzz, so they pass unchanged.
     hum, whole = (filtered(part ** 2, low_pass(40)) for part in (filtered(speech, low_pass(1200, 4)), speech))
-    voiced = np.clip(hum / (abs(whole) + 1e-9) * 3 - 0.3, 0, 1)
+    voiced = filtered(np.clip(hum / (abs(whole) + 1e-9) * 3 - 0.3, 0, 1), low_pass(30))
     return voiced * tuned + (1 - voiced) * speech
 
 
@@ -77,4 +77,4 @@ def speak(text, tune, pace=0.95, youth=1.0):
 
 def exclaim(text, tune, pace=0.95):
     """A finished spoken line."""
-    return master(reverb(speak(text, tune, pace), 0.04, 0.25), Loudness.VOICE)
+    return master(reverb(speak(text, tune, pace), 0.08, 0.3), Loudness.VOICE)

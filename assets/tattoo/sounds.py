@@ -27,7 +27,7 @@ def put_down():
 
 
 def tool_arrives():
-    return master(mix(0.6 * whoosh(0.45, 500, 2200, peak=0.6), (0.2, run(pluck, "G4 D5 G5", 0.08))), Loudness.ACTION)
+    return master(mix(0.6 * whoosh(0.45, 500, 2200, peak=0.4), (0.16, run(pluck, "G4 D5 G5", 0.08))), Loudness.ACTION)
 
 
 def assets():
