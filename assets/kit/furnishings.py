@@ -3,7 +3,7 @@
 import math
 
 from . import motifs
-from .draw import both_sides, line, mirrored, place, rod, solid
+from .draw import both_sides, glow, line, mirrored, place, rod, solid
 from .motifs import gold
 from .palette import GOLD, WHITE, darker
 from .paths import rounded
@@ -53,6 +53,19 @@ def curtain(width, height, colour, tie=0.62, waist=0.29, hem=0.54, folds=3, tie_
         held = line(f"M-2 {gather - 2}Q{waist / 2} {gather + 6} {waist + 2} {gather - 1}", "#f4c460", 8 * weight)
     drawn = solid(cloth, colour, outline, inside=sheen, edge=edge) + held
     return mirrored(drawn, width / 2) if side == "right" else drawn
+
+
+def pendant_lamp(hem, colour, width=52, height=28, scallops=4, light=70):
+    """A domed shade `width` across, hung on a gold cord from the origin, its scalloped hem `hem` below it.
+
+    It lights a pool of radius `light` beneath it (none with 0).
+    """
+    half, step = width / 2, width / scallops
+    shade = (f"M{-half} {hem}C{-half} {hem - height * 1.3} {half} {hem - height * 1.3} {half} {hem}"
+             + f"q{-step / 2} {step * 0.6} {-step} 0" * scallops + "Z")
+    pool = glow(0, hem + 18, light) if light else ""
+    return (pool + rod(f"M0 0V{hem - height}", GOLD, 2, 1) + glow(0, hem + 4, width * 0.27, colour=WHITE)
+            + solid(shade, colour, 2, depth=4))
 
 
 def wall_shelf(width, colour, bracket, thickness, depth=2, bracket_outline=2.5, board_outline=2.5):

@@ -39,7 +39,9 @@ def _tablecloth():
 
 def _room():
     """The sides are kept calm for the dishes: small things stand only in the middle and in the corners."""
-    wall = (SALON["wall"] + both_sides(SALON["window"] + both_sides(place(SHEER, -2), 150) + SALON["pelmet"] + glow(366, 62, 56) + place(SALON["pendant"], 366, 0, 0.75), 512)
+    window = SALON["window"] + both_sides(place(SHEER, -2), 150) + SALON["pelmet"]
+    lamp = glow(366, 62, 56) + place(furnishings.pendant_lamp(70, "#ffc1da", 68, 32, 3, light=0), 366, 0, 0.75)
+    wall = (SALON["wall"] + both_sides(window + lamp, 512)
             + _stocked_shelf(364, polish_bottle, (1, 5, 6)) + _stocked_shelf(656, glitter_bottle, (4, 8, 0)))
     bowl = SALON["finger-bowl"] + _blooms((PINK, -20, -60, (0.36, 0.22)), (ROSE, 22, -55, (0.3, 0.19)))
     vase = SALON["vase"] + _blooms((PINK, -39, -148, 0.5), (ROSE, 7, -176, 0.56), (VIOLET, 47, -130, 0.44))
