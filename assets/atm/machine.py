@@ -28,7 +28,8 @@ def _palm():
 
 def _hall():
     columns = both_sides(place(BANK["column"], AXIS - 238), AXIS)
-    curtains = place(both_sides(BANK["curtain"]) + BANK["valance"], 890)
+    drape = furnishings.curtain(94, 382, "#fbbfd2", tie=0.6, waist=0.26, hem=0.43, tie_back="band", edge="#dd94ae")
+    curtains = place(both_sides(place(drape, -120, 84)) + BANK["valance"], 890)
     savings = BANK["safe"] + place(BANK["sack"], -16, -146) + place(BANK["sack"], 34, -146, 0.62, 6)
     return ("".join(BANK[part] for part in ("hall", "cornice", "alcove", "carpet", "window")) + curtains + columns
             + place(BANK["clock"], -20) + place(_palm(), 196, 696, 0.92) + place(savings, 84, 728))

@@ -1,7 +1,7 @@
 """The dressing room: a curtained alcove with a podium, a rail of dresses and a cabinet of accessories."""
 
 from baker import backdrop
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import both_sides, flat, place, rod
 from kit.fabrics import dots, stripes
 from kit.palette import PLUM, ROSE, SKY, WHITE, YELLOW, lighter
@@ -12,6 +12,7 @@ from kit.tailoring import bodice, cloth, draped_skirt, puff_sleeve
 from .trimmings import HANGER, LILAC, LINEN, MINT, sash
 
 ROOM = Sheet(__file__, "room.svg")
+CURTAIN = furnishings.curtain(152, 610, "#f9b9d6", tie=0.61, waist=0.36, hem=0.63, edge="#dd8fb8")
 PODIUM_X = 645
 # x, colour, hem and print of each dress on the rail.
 SPARE_DRESSES = [(114, SKY, -120, dots()), (180, YELLOW, -200, None), (246, LILAC, -70, None),
@@ -40,7 +41,7 @@ def _hat_box(x, y, scale, colour):
 def assets():
     cabinet = ROOM["cabinet"] + ROOM["hat"] + ROOM["handbag"] + _hat_box(955, 503, 1, ROSE)
     stage = (ROOM["alcove"] + "".join(motifs.sparkle(*spot, "#ffe2a0") for spot in SPARKLES)
-             + both_sides(ROOM["curtain"] + ROOM["swag"], PODIUM_X) + ROOM["podium"])
+             + both_sides(place(CURTAIN, 414, 20) + ROOM["swag"], PODIUM_X) + ROOM["podium"])
     boxes = _hat_box(346, 748, 0.95, MINT) + _hat_box(346, 700, 0.62, LILAC)
     shell = ROOM["wall"] + ROOM["floor"] + ROOM["window"]
     yield backdrop("girldressupBG.png", shell + _rail() + cabinet + stage + boxes)

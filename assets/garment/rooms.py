@@ -1,7 +1,7 @@
 """The atelier, the cutting table, the sewing corner and the showroom."""
 
 from baker import backdrop, cut
-from kit import fabrics, motifs
+from kit import fabrics, furnishings, motifs
 from kit.draw import both_sides, faded, fit, flat, glow, line, place, rod, solid
 from kit.palette import CREAM, GOLD, ORANGE, PINK, PLUM, ROSE, SKY, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import CANVAS, oval, polar, rounded
@@ -11,6 +11,7 @@ from . import cuts, designs, props
 from .trims import button
 
 ROOMS = Sheet(__file__, "rooms.svg")
+DRAPE = furnishings.curtain(176, 648, "#f9a3c8", waist=0.32, hem=0.47, tie_back="band", edge="#d876a6", outline=3)
 PASTELS = [lighter(colour, 0.4) for colour in (PINK, GOLD, TEAL, VIOLET, SKY, ORANGE)]
 CLOTHS = list(zip(PASTELS, (
     fabrics.dots(WHITE, 8, 26, 8), fabrics.gingham(WHITE, 16, 45, 0.36), fabrics.fish_scales(WHITE),
@@ -96,7 +97,7 @@ def _showroom():
     lamps += [(x, y) for x in (310, 650) for y in range(312, 600, 62)]
     bulbs = "".join(glow(x, y, 26) + solid(oval(x, y, 8), GOLD, 2, fill="#fffbe6") for x, y in lamps)
     sparkles = "".join(motifs.sparkle(*star) for star in ((250, 190, 16), (720, 150, 20), (800, 230, 11)))
-    return (ROOMS["showroom"] + bulbs + both_sides(ROOMS["drape"], 512) + place(_clothes_rail(), 836, 664)
+    return (ROOMS["showroom"] + bulbs + both_sides(place(DRAPE, -6, -6), 512) + place(_clothes_rail(), 836, 664)
             + place(props.dress_form(*CLOTHS[2], lighter(YELLOW)), 176, 690)
             + ROOMS["spotlights"] + sparkles + _haze(0.14))
 

@@ -1,7 +1,7 @@
 """The dressing room: a mirror ringed with lamps over a table of cosmetics."""
 
 from baker import backdrop
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import both_sides, faded, flat, glow, place, solid
 from kit.ornaments import lipstick
 from kit.palette import ORANGE, PINK, PLUM, RED, TEAL, WHITE
@@ -11,6 +11,8 @@ from kit.sheet import Sheet
 from . import cosmetics
 
 ROOM = Sheet(__file__, "room.svg")
+DRAPE = furnishings.curtain(154, 476, "#d5b6f7", tie=0.66, waist=0.23, hem=0.29, tie_back="band", edge="#b48be0",
+                            outline=3)
 MIRROR_X = 539
 BULBS = [(234, 580), (234, 484), (234, 388), (235, 292), (258, 198), (314, 118), (398, 68)]
 PROPS = [  # art, x, y of its foot, scale
@@ -33,5 +35,5 @@ def assets():
     bulbs = both_sides("".join(_bulb(*spot) for spot in BULBS), MIRROR_X)
     glitter = "".join(motifs.sparkle(*spot) for spot in ((286, 384, 13), (706, 126, 12), (796, 330, 14)))
     props = "".join(place(flat(oval(3, 0, 28, 4), PLUM, 0.12) + art, x, y, scale) for art, x, y, scale in PROPS)
-    yield backdrop("bg_makeupn.png", ROOM["wall"] + glow(926, 336, 110) + ROOM["sconce"] + ROOM["mirror"] + bulbs
+    yield backdrop("bg_makeupn.png", ROOM["wall"] + both_sides(place(DRAPE, -4, -4), 512) + glow(926, 336, 110) + ROOM["sconce"] + ROOM["mirror"] + bulbs
                    + glitter + ROOM["table"] + ROOM["shelf"] + faded(props, 0.92))

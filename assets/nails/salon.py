@@ -1,7 +1,7 @@
 """The salon, the cushion under the hands, and the scene's panels and signs."""
 
 from baker import backdrop, cut, piece
-from kit import controls, edit_frame, motifs
+from kit import controls, edit_frame, furnishings, motifs
 from kit.draw import (around, both_sides, cast_shadow, clipped, faded, flat, glow, gradient, line, place, radial, solid,
                       tiles)
 from kit.palette import GREEN, PINK, PLUM, RED, ROSE, TEAL, VIOLET, WHITE, YELLOW, lighter
@@ -12,6 +12,8 @@ from .hands import AXIS, quilting
 from .tools import COLOURS, glitter_bottle, polish_bottle
 
 SALON = Sheet(__file__, "salon.svg")
+SHEER = furnishings.curtain(94, 244, "#ffe9f2", tie=0.68, waist=0.32, hem=0.49, tie_back="cord", edge="#efbfd5",
+                               folds=2, shadow=0.25)
 EDIT_BUTTONS = {"Cancel_button": "cancel", "rotate_button": "rotate", "plus": "enlarge", "minus": "shrink",
                 "det_button": "delete"}
 
@@ -37,7 +39,9 @@ def _tablecloth():
 
 def _room():
     """The sides are kept calm for the dishes: small things stand only in the middle and in the corners."""
-    wall = (SALON["wall"] + both_sides(SALON["window"] + glow(366, 62, 56) + place(SALON["pendant"], 366, 0, 0.75), 512)
+    window = SALON["window"] + both_sides(place(SHEER, -2), 150) + SALON["pelmet"]
+    lamp = glow(366, 62, 56) + place(furnishings.pendant_lamp(70, "#ffc1da", 68, 32, 3, light=0), 366, 0, 0.75)
+    wall = (SALON["wall"] + both_sides(window + lamp, 512)
             + _stocked_shelf(364, polish_bottle, (1, 5, 6)) + _stocked_shelf(656, glitter_bottle, (4, 8, 0)))
     bowl = SALON["finger-bowl"] + _blooms((PINK, -20, -60, (0.36, 0.22)), (ROSE, 22, -55, (0.3, 0.19)))
     vase = SALON["vase"] + _blooms((PINK, -39, -148, 0.5), (ROSE, 7, -176, 0.56), (VIOLET, 47, -130, 0.44))

@@ -1,8 +1,8 @@
 """The photo studio. Its background is also the shot, in which it is squeezed to half its width."""
 
 from baker import backdrop, cut, piece
-from kit import controls, motifs
-from kit.draw import fit, flat, glow, line, place
+from kit import controls, furnishings, motifs
+from kit.draw import both_sides, fit, flat, glow, line, place
 from kit.palette import CREAM, RED, ROSE, WHITE, YELLOW
 from kit.paths import oval
 from kit.sheet import Sheet
@@ -12,6 +12,8 @@ from .editor import snapshot
 from .icons import camera
 
 STUDIO = Sheet(__file__, "studio.svg")
+CURTAIN = furnishings.curtain(79, 585, "#f9a3c7", tie=0.6, waist=0.32, hem=0.7, tie_back="cord", edge="#d9709f",
+                              folds=2, outline=3)
 GALLERY = ((countryside.lighthouse, 146, 140, -6), (far_places.iron_tower, 236, 186, 5),
            (countryside.balloon_valley, 782, 200, -4), (far_places.blossom_garden, 874, 130, 6))
 HANGING_STARS = ((335, 250, YELLOW), (385, 330, WHITE), (425, 215, ROSE), (580, 225, WHITE), (625, 315, ROSE),
@@ -24,7 +26,8 @@ def _background():
     stars = "".join(line(f"M{x} 168V{y}", WHITE, 2) + place(motifs.star(colour), x, y, 0.4)
                     for x, y, colour in HANGING_STARS)
     return (STUDIO["room"] + gallery + STUDIO["stool"] + STUDIO["rail"] + STUDIO["paper"]
-            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"] + STUDIO["pillars"])
+            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"] + both_sides(place(CURTAIN, 19, -5), 512)
+            + STUDIO["pillars"])
 
 
 def assets():

@@ -1,7 +1,7 @@
 """The boutique, two screens wide, with an arched display for every activity."""
 
 from baker import Picture, cut, game_table
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import cast_shadow, glow, gradient, line, place, rod, solid
 from kit.palette import BLUE, GOLD, GREEN, ORANGE, PINK, RED, ROSE, SKY, TEAL, VIOLET, WHITE, lighter
 from kit.paths import rounded, swag
@@ -49,12 +49,6 @@ def display(caption, colour, picture):
             + motifs.gold(rounded(-123, -16, 246, 15, 6), 2.5) + place(ribbon(caption, 164, colour, 24), 0, -31))
 
 
-def _pendant_lamp(colour):
-    shade = "M-26 92C-26 56 26 56 26 92q-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0-6.5 8-13 0Z"
-    return (glow(0, 110, 70) + rod("M0 0V64", GOLD, 2, 1) + glow(0, 96, 14, colour=WHITE)
-            + solid(shade, colour, 2, depth=4))
-
-
 def _pilaster(x):
     flutes = line(f"M{x - 6} 60V680M{x + 6} 60V680", "#ecd0ee", 3)
     return solid(rounded(x - 15, 0, 30, FLOOR), "#fff9fd", 2, edge="#e3bde3") + flutes
@@ -65,7 +59,8 @@ def boutique():
             + "".join(_pilaster(x) for x in LAMPS))
     bays = zip((-10, *LAMPS), (*LAMPS, WIDTH + 10))
     garlands = "".join(scenery.roses(swag(left, right, 44, 40, 11), 0.3) for left, right in bays)
-    lamps = "".join(place(_pendant_lamp(lighter((TEAL, PINK)[i % 2], 0.45)), x, 50) for i, x in enumerate(LAMPS))
+    lamps = "".join(place(furnishings.pendant_lamp(92, lighter((TEAL, PINK)[i % 2], 0.45)), x, 50)
+                    for i, x in enumerate(LAMPS))
     corner = (place(furniture.looking_glass(170, 230), 204, 600, 0.66)
               + place(furniture.dress_form(lighter(VIOLET)), 90, FLOOR, 0.86)
               + place(furniture.pouffe(lighter(SKY, 0.1)), 214, FLOOR, 0.9) + place(furniture.kitten(), 212, 646, 0.9))

@@ -38,17 +38,6 @@ def tiled_floor(width, top, rows):
             + flat(floor, gradient((0, VIOLET, 0.25), (0.35, VIOLET, 0))))
 
 
-def curtain(height, colour=ROSE):
-    """Hangs to the right of the origin and is tied back to the left."""
-    tie = height * 0.62
-    cloth = f"M0 0H130C130 {tie * 0.5} 90 {tie * 0.86} 38 {tie}Q72 {tie + 70} 70 {height}q-18 10-35 0-18 10-35 0Z"
-    folds = "".join(f"M{x} 0C{x} {tie * 0.5} {x * 0.7} {tie * 0.86} {x * 0.3} {tie}"
-                    f"Q{x * 0.52} {tie + 70} {x * 0.52} {height}" for x in (30, 64, 98))
-    pleats = line(folds, darker(colour, 0.16), 7, 0.5) + place(line(folds, WHITE, 5, 0.35), -9)
-    tassel = rod(f"M-2 {tie - 6}Q20 {tie + 10} 42 {tie}v24", GOLD, 5, 1.5) + gold(f"M42 {tie + 20}l8 30h-16Z", 1.5)
-    return solid(cloth, colour, 2.5, inside=pleats) + tassel
-
-
 def valance(width, colour=ROSE, bay=128):
     def drape(x):
         hem = f"M{x} 18Q{x + bay / 2} 84 {x + bay} 18"

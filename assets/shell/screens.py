@@ -1,7 +1,7 @@
 """The title, the menu and the application's icon."""
 
 from baker import backdrop, cut, piece
-from kit import controls, motifs
+from kit import controls, furnishings, motifs
 from kit.draw import (around, both_sides, cast_shadow, clipped, fit, flat, glow, gradient, line, place, radial, solid,
                       text)
 from kit.palette import GOLD, GREEN, PINK, ROSE, TEAL, VIOLET, WHITE, darker, lighter
@@ -45,7 +45,7 @@ def _garden_window():
 def dressing_hall():
     room = (furniture.wallpaper(1024, 620) + furniture.wainscot(1024, 490, 130) + furniture.tiled_floor(1024, 620, 5)
             + _garden_window() + flat("M450 622H810L900 768H380Z", "#fffbe0", 0.4))
-    curtains = both_sides(place(furniture.curtain(610, "#cfb2f7"), 388), 630)
+    curtains = both_sides(place(furnishings.curtain(130, 610, "#cfb2f7"), 388), 630)
     stage = place(furniture.looking_glass(290, 536), 171, 616) + place(furniture.rug(156, 34, ROSE), 171, 724)
     return (room + curtains + place(furniture.chandelier(36), 958, 20, 0.72) + furniture.valance(1024) + stage
             + place(furniture.dress_form(lighter(TEAL, 0.25)), 918, 680, 1.12)

@@ -1,6 +1,6 @@
 """Little pictures of the activities that are about things. Each fills 212 x 200 about the origin."""
 
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import both_sides, fit, flat, glint, glow, gradient, line, place, rod, solid, tiles
 from kit.motifs import gold, sparkle
 from kit.ornaments import cherry
@@ -79,7 +79,7 @@ def contest():
            + gold(rounded(-16, 50, 32, 9, 2), 1))
     confetti = "".join(place(flat(rounded(-4, -2, 8, 4), colour), x, y, 1, x * 7) for x, y, colour in (
         (-50, -70, YELLOW), (48, -72, SKY), (-56, 22, WHITE), (58, 26, PINK), (-40, 46, SKY), (44, 48, YELLOW)))
-    return (beams + _table(ROSE) + both_sides(place(furniture.curtain(440, RED), -110, -120, 0.44)) + cup
+    return (beams + _table(ROSE) + both_sides(place(furnishings.curtain(130, 440, RED), -110, -120, 0.44)) + cup
             + place(motifs.crown(TEAL), 0, -74, 0.56) + confetti)
 
 

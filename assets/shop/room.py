@@ -11,6 +11,8 @@ from .ice_cream import RECIPES, whole
 from .sweets import cupcake, doughnut
 
 SHEET = Sheet(__file__, "room.svg")
+CURTAIN = furnishings.curtain(64, 210, "#ffb3cf", tie=0.61, waist=0.26, hem=0.45, tie_back="cord", edge="#e585ad",
+                                  folds=2)
 WALL, FLOOR, CEILING = ((514.7, 430.8), (1034, 520)), ((512.9, 100.8), (1030, 204)), ((511.1, 728.4), (1030, 82))
 SKIRTING = 568  # where the wall meets the floor
 MINT = "#a9e8d8"
@@ -40,7 +42,7 @@ def painted_wall():
     wainscot = (flat(band(440, SKIRTING), MINT) + panels + solid(band(432, 447), WHITE, 2, edge="#8fcdbf")
                 + solid(band(548, SKIRTING), WHITE, 2, edge="#8fcdbf"))
     frieze = "".join(solid(oval(x, 80, 22, 20), MINT, 2, edge=darker(MINT, 0.1)) for x in range(6, 1050, 44))
-    window = (glow(121, 250, 170, opacity=0.7) + SHEET.coloured("window", WHITE) + both_sides(SHEET["curtain"], 121)
+    window = (glow(121, 250, 170, opacity=0.7) + SHEET.coloured("window", WHITE) + both_sides(place(CURTAIN, 28, 124), 121)
               + rod("M22 124H220", "#f7c85a", 5, 1.5))
     pictures = (place(framed(place(cupcake(ROSE), 0, 25, 0.72), "#f9d77e"), 606, 282)
                 + place(framed(place(whole(RECIPES[0]), 0, -12, 0.29), "#c9b2f5"), 990, 262, 0.8)
