@@ -49,9 +49,9 @@ def shoes_card(shoe):
 
 
 def necklace_card(necklace):
-    """This family's price badge lies higher. The necklace hangs round it, with its ornament in view below."""
+    """This family's price badge lies higher. The necklace hangs low round it, with its ornament in view below."""
     _, top, _, height = bounds(necklace)
-    return place(BUST + necklace, 0, 42 - (top + height) * 1.95, 1.95)
+    return place(BUST + necklace, 0, 45 - (top + height) * 1.7, 1.7)
 
 
 def earrings_card(earring):
