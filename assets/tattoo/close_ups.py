@@ -18,7 +18,7 @@ from .customers import (DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, 
 SHEEN = "#fff1e2"
 SLEEVE = ("M236 224C222 190 208 150 220 120C236 84 276 70 330 64C400 56 460 40 512 30C552 24 582 44 590 96"
           "C596 140 586 180 574 200Q404 230 236 224Z")
-NECK = "M420-60H690L676 80Q664 126 640 136L430 80Z"  # his, round the shoulder
+NECK = "M526-60H690L676 80Q664 126 640 136L506 80Q510 0 526-60Z"  # his, round the shoulder
 BEARD_EDGE = "M500-10C570 24 650 36 712 24Q752 14 790-12"  # under his jaw
 THUMB_ON_HANDLE = "M52-102C84-128 130-132 172-122C204-114 200-76 170-76C140-78 116-80 92-62"  # open at its root
 
@@ -196,7 +196,7 @@ def _seated_man(arm):
                   "C690 170 706 240 702 330C698 460 684 600 694 800Z", HIS_TOP, 3.5, depth=14,
                   inside=_ringer_stripes(150, 760) + shade)
     rib = "".join(line(f"M{x}-12l-4 40", darker(CREAM, 0.12), 2, 0.7) for x in range(440, 680, 14))
-    collar = solid("M410-8Q520 2 604 36Q640 52 672 50L664 86Q630 90 596 74Q516 40 416 26Z", CREAM, 3, depth=5,
+    collar = solid("M502-5Q556 10 604 36Q640 52 672 50L664 86Q630 90 596 74Q548 50 506 32Z", CREAM, 3, depth=5,
                    inside=rib, edge=darker(HIS_TOP, 0.3))
     under = clipped(place(line("M410-8Q520 2 604 36Q640 52 680 50", face.skin_shadow(HIS_SKIN), 22, 0.6), 0, 32),
                     NECK)
