@@ -3,6 +3,8 @@
 Each function returns the whole picture, and the lids that make the face in its mirror blink.
 """
 
+import math
+
 from kit import face, hand, motifs
 from kit.locks import hair
 from kit.draw import cast_shadow, clipped, flat, glint, glow, line, place, rod, solid, tiles
@@ -16,7 +18,7 @@ from .customers import (DENIM, HER_BUST, HER_LIDS, HER_SKIN, HER_TOP, HIS_BUST, 
 SHEEN = "#fff1e2"
 SLEEVE = ("M236 224C222 190 208 150 220 120C236 84 276 70 330 64C400 56 460 40 512 30C552 24 582 44 590 96"
           "C596 140 586 180 574 200Q404 230 236 224Z")
-NECK = "M420-60H690L676 80Q664 126 640 136L430 80Z"  # his, round the shoulder
+NECK = "M526-60H690L676 80Q664 126 640 136L506 80Q510 0 526-60Z"  # his, round the shoulder
 BEARD_EDGE = "M500-10C570 24 650 36 712 24Q752 14 790-12"  # under his jaw
 THUMB_ON_HANDLE = "M52-102C84-128 130-132 172-122C204-114 200-76 170-76C140-78 116-80 92-62"  # open at its root
 
@@ -110,11 +112,26 @@ def calf():
     return behind + her, _blink(HER_LIDS, mirror)
 
 
-def _finger(joints, width):
-    """From its root to its rounded tip."""
-    d = curve_through(joints, closed=False)
-    return (line(d, face.skin_line(HIS_SKIN), width + 6) + line(d, face.skin_shadow(HIS_SKIN), width)
-            + place(line(d, HIS_SKIN, width - 9), -1, -3.5) + place(line(d, SHEEN, width / 4, 0.2), 0, -width / 5))
+# Little to index: knuckle, middle joint and tip, with the width at each; the middle finger reaches furthest.
+CURLED = [([(176, 86), (146, 86), (118, 76)], [40, 37, 28]), ([(198, 44), (156, 44), (112, 40)], [46, 44, 32]),
+          ([(208, -4), (160, -2), (108, 4)], [50, 47, 34]), ([(194, -52), (156, -46), (114, -32)], [48, 45, 33])]
+
+
+def _sides(joints, widths):
+    """The upper and lower edges of a finger and its rounded ends, as points."""
+    upper, lower = [], []
+    for index, (point, width) in enumerate(zip(joints, widths)):
+        before, after = joints[max(index - 1, 0)], joints[min(index + 1, len(joints) - 1)]
+        reach = width / 2 / math.dist(before, after)
+        across = (before[1] - after[1]) * reach, (after[0] - before[0]) * reach
+        upper.append((point[0] - across[0], point[1] - across[1]))
+        lower.append((point[0] + across[0], point[1] + across[1]))
+
+    def cap(end, inner, width):
+        reach = width / 2 / math.dist(end, inner)
+        return end[0] + (end[0] - inner[0]) * reach, end[1] + (end[1] - inner[1]) * reach
+
+    return upper, lower, cap(joints[0], joints[1], widths[0] * 0.9), cap(joints[-1], joints[-2], widths[-1] * 0.95)
 
 
 def _nail(x, y, angle, size=1):
@@ -123,12 +140,31 @@ def _nail(x, y, angle, size=1):
 
 
 def _curled_fingers():
-    """From the little finger up to the index, with their tips on the palm. The origin is the middle of the wrist."""
-    fingers = (([(168, 76), (140, 88), (108, 84)], 38), ([(186, 36), (148, 48), (100, 44)], 44),
-               ([(194, -10), (152, 2), (96, 0)], 47), ([(186, -58), (150, -50), (108, -46)], 46))
-    knuckle = _crease([(6, -12), (10, 0), (7, 12)], HIS_SKIN, 2.5)
-    return "".join(_finger([root, middle, tip], width) + place(knuckle, *middle) + _nail(*tip, 184, width / 48)
-                   for (root, middle, tip), width in fingers)
+    """Four fingers round a handle under one outline, their tips on the palm. The origin is the middle of the wrist."""
+    skin, shadow, edge = HIS_SKIN, face.skin_shadow(HIS_SKIN), face.skin_line(HIS_SKIN)
+    fingers = []
+    for joints, widths in CURLED:
+        upper, lower, knuckle, tip = _sides(joints, widths)
+        fingers.append((joints, widths, upper, lower, curve_through([knuckle] + upper + [tip] + lower[::-1])))
+    # Where the tips press on the palm.
+    drawn = _hollow(104, 20, 24, 92, 4, skin, 0.7)
+    drawn += "".join(line(outline, edge, 7) for *_, outline in fingers)
+    for number, (joints, widths, upper, lower, outline) in enumerate(fingers):
+        below = curve_through(lower, closed=False)
+        above = curve_through(upper, closed=False)
+        (kx, ky), (mx, my), (tx, ty) = joints
+        along = math.degrees(math.atan2(ty - my, tx - mx))
+        modelling = (place(line(below, shadow, widths[1] * 0.4, 0.7), 0, -2)
+                     + place(line(above, shadow, 10, 0.4 if number < 3 else 0.15), 0, 3)
+                     + _swell(kx - 4, ky - widths[0] / 5, 12, 8, 0, 0.35)
+                     + place(line(curve_through(joints, closed=False), SHEEN, widths[1] / 5, 0.22), 0, -widths[1] / 6)
+                     + _crease([(mx + 4, my - widths[1] * 0.36), (mx + 9, my), (mx + 5, my + widths[1] * 0.3)],
+                               skin, 3))
+        drawn += solid(outline, skin, 0, fill=skin, inside=modelling)
+        if number:  # the crease between this finger and the one below it, fading at both ends
+            drawn += flat(tapered(lower, [0.5, 3.5, 1.5]), edge, 0.9)
+        drawn += _nail(tx - 2, ty, along, widths[2] / 46)
+    return drawn
 
 
 def _palm_lines():
@@ -160,7 +196,7 @@ def _seated_man(arm):
                   "C690 170 706 240 702 330C698 460 684 600 694 800Z", HIS_TOP, 3.5, depth=14,
                   inside=_ringer_stripes(150, 760) + shade)
     rib = "".join(line(f"M{x}-12l-4 40", darker(CREAM, 0.12), 2, 0.7) for x in range(440, 680, 14))
-    collar = solid("M410-8Q520 2 604 36Q640 52 672 50L664 86Q630 90 596 74Q516 40 416 26Z", CREAM, 3, depth=5,
+    collar = solid("M502-5Q556 10 604 36Q640 52 672 50L664 86Q630 90 596 74Q548 50 506 32Z", CREAM, 3, depth=5,
                    inside=rib, edge=darker(HIS_TOP, 0.3))
     under = clipped(place(line("M410-8Q520 2 604 36Q640 52 680 50", face.skin_shadow(HIS_SKIN), 22, 0.6), 0, 32),
                     NECK)
@@ -194,7 +230,7 @@ def upper_arm():
                  + _crease([(326, 626), (332, 660), (358, 682)], skin) + place(_palm_lines(), *wrist))
     inside, sleeve = _sleeve()
     thumb = (flat(THUMB_ON_HANDLE, skin) + line(THUMB_ON_HANDLE, face.skin_line(skin), 3.5)
-             + _crease([(128, -116), (132, -102), (128, -88)], skin, 3) + _nail(172, -100, 12))
+             + _crease([(128, -116), (132, -102), (128, -88)], skin, 3) + _nail(170, -100, 12, 0.8))
     behind = (corner.wall(800) + corner.work_top(600, TEAL) + _seated_man(arm)
               + place(corner.cushion(620, 130, VIOLET), 600, 740))
     held = place(corner.hand_mirror(HIS_BUST), *mirror) + place(_curled_fingers() + thumb, *wrist)
