@@ -7,7 +7,7 @@ from kit.sheet import Sheet
 
 SHOP = Sheet(__file__, "shop.svg")
 
-SHELVES = [(796, 256), (796, 392)]
+SHELVES = [(901, 256), (901, 392)]  # the middle of each board's top
 # What stands about: its id, its colour, where its foot is, its scale.
 PROPS = [
     ("bottle", "#9fdcc0", 830, 256, 1), ("bottle", "#f7bd7e", 880, 256, 0.8), ("bottle", "#c3aef0", 926, 256, 1.05),
@@ -25,7 +25,8 @@ def _plant():
 
 def assets():
     furniture = SHOP["room"] + place(SHOP["lamp"], -44) + SHOP["mirror"] + SHOP["pole"] + SHOP["counter"]
-    shelves = "".join(place(SHOP["shelf"], *at) for at in SHELVES)
+    shelf = furnishings.wall_shelf(210, "#e3b282", "M83 12V40Q79 18 57 12Z", 13, brackets="#f5c765", edge="#b57d4a")
+    shelves = "".join(place(shelf, *at) for at in SHELVES)
     props = "".join(place(SHOP.coloured(name, colour), *placing) for name, colour, *placing in PROPS)
     on_counter = place(SHOP["shaving-set"], 850, 562) + place(_plant(), 958, 562)
     yield backdrop("Beard_view_bg.png", furniture + shelves + props + on_counter + SHOP["chair"])

@@ -1,16 +1,18 @@
 """The salon behind the customer."""
 
 from baker import backdrop
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import line, place
 from kit.locks import along
+from kit.palette import WHITE
 from kit.paths import curve_through
 from kit.sheet import Sheet
 
 SALON = Sheet(__file__, "salon.svg")
 
-FURNITURE = [("lamp", 268, 84), ("lamp", 762, 84), ("shelf", 918, 170), ("shelf", 918, 300), ("shelf", 112, 330),
-             ("basin", 128, 716), ("hood-dryer", 912, 730)]
+LAMPS = [(268, 84), (762, 84)]
+SHELVES = [(918, 170), (918, 300), (112, 330)]  # the middle of each board's top
+FURNITURE = [("basin", 128, 716), ("hood-dryer", 912, 730)]
 # What stands on the shelves: its id, its colour, where its foot is, its scale.
 PROPS = [
     ("bottle", "#f9b4c9", 856, 300, 1), ("bottle", "#fbd98a", 898, 300, 0.8), ("bottle", "#c9b4f2", 940, 300, 1.1),
@@ -31,7 +33,9 @@ def _ivy():
 
 
 def assets():
-    furniture = "".join(place(SALON[name], *at) for name, *at in FURNITURE)
+    shelf = furnishings.wall_shelf(180, WHITE, "M64 10V38Q44 32 40 10", 12, brackets="#dcae5c", thin=4, edge="#9fcfc8")
+    furniture = ("".join(place(SALON["lamp"], *at) for at in LAMPS) + "".join(place(shelf, *at) for at in SHELVES)
+                 + "".join(place(SALON[name], *at) for name, *at in FURNITURE))
     props = "".join(place(SALON.coloured(name, colour), *placing) for name, colour, *placing in PROPS)
     plants = place(_ivy(), 962, 170) + place(_ivy(), 158, 330)
     yield backdrop("HairSalonbg_salon.png",

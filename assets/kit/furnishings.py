@@ -3,7 +3,7 @@
 import math
 
 from . import motifs
-from .draw import both_sides, glow, line, mirrored, place, rod, solid
+from .draw import both_sides, cast_shadow, glow, line, mirrored, place, rod, solid
 from .motifs import gold
 from .palette import GOLD, WHITE, darker
 from .paths import rounded
@@ -68,13 +68,20 @@ def pendant_lamp(hem, colour, width=52, height=28, scallops=4, light=70):
             + solid(shade, colour, 2, depth=4))
 
 
-def wall_shelf(width, colour, bracket, thickness, depth=2, bracket_outline=2.5, board_outline=2.5):
+def wall_shelf(width, colour, bracket, thickness, depth=2, bracket_outline=2.5, board_outline=2.5, brackets=None,
+               thin=0, edge=None, shadow=0):
     """A board whose top edge runs from (-width / 2, 0) to (width / 2, 0), on a pair of brackets.
 
-    `bracket` is the path of the right-hand one; the left-hand one is its mirror image.
+    `bracket` is the path of the right-hand one; the left-hand one is its mirror image. The brackets are of the board's
+    `colour` unless they are of `brackets`; with `thin`, each is a stroke of that width rather than a shape. `edge`
+    outlines the board and its brackets in a shade of the scene's own. With `shadow`, the board casts one of that
+    opacity on the wall.
     """
-    return (both_sides(solid(bracket, colour, bracket_outline))
-            + solid(rounded(-width / 2, 0, width, thickness, 6), colour, board_outline, depth=depth))
+    holder = brackets or colour
+    held = line(bracket, holder, thin) if thin else solid(bracket, holder, bracket_outline, edge=edge)
+    board = rounded(-width / 2, 0, width, thickness, 6)
+    cast = cast_shadow(board, thickness / 2, shadow) if shadow else ""
+    return both_sides(held) + cast + solid(board, colour, board_outline, depth=depth, edge=edge)
 
 
 def potted_plant(pot, rim, leaf_colour, leaf_size, fronds, stem=None):

@@ -21,7 +21,9 @@ EDIT_BUTTONS = {"Cancel_button": "cancel", "rotate_button": "rotate", "plus": "e
 def _stocked_shelf(x, bottle, colours):
     bottles = "".join(place(bottle(lighter(COLOURS[colour], 0.45)), slot * 25 - 25, -17, 0.34)
                       for slot, colour in enumerate(colours))
-    return place(faded(bottles, 0.85) + SALON["shelf"], x, 132)
+    shelf = furnishings.wall_shelf(86, WHITE, "M30 6Q30 22 18 6", 8, brackets="#e6bb6c", thin=3, edge="#b9b0d8",
+                                   board_outline=2, shadow=0.08)
+    return place(faded(bottles, 0.85) + shelf, x, 132)
 
 
 def _blooms(*flowers):

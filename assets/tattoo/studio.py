@@ -1,7 +1,7 @@
 """The studio, its customers, and the cards that offer a place for the tattoo."""
 
 from baker import backdrop, piece
-from kit import motifs
+from kit import furnishings, motifs
 from kit.draw import cast_shadow, faded, fit, flat, line, place, solid
 from kit.palette import BLUE, GREEN, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW, lighter
 from kit.paths import rounded
@@ -16,6 +16,7 @@ INKS = [lighter(colour, 0.42) for colour in (RED, ORANGE, YELLOW, GREEN, BLUE, V
 FRAMED = [(animals.TATTOOS[0], 86, 190, 116), (flowers.TATTOOS[1], 940, 130, 112), (fishes.TATTOOS[4], 940, 262, 112),
           (butterflies.TATTOOS[1], 940, 390, 104)]
 POSES = [("01", PINK), ("02", PINK), ("03", TEAL), ("05", TEAL)]
+SHELF = furnishings.wall_shelf(208, WHITE, "M70 10V30L50 10", 12, brackets="#c4b3de", thin=4, edge="#c4b3de")
 CARD_SIZE, CARD_SCALE = (480, 388), 0.445
 
 
@@ -34,7 +35,7 @@ def _inks(colours, left, foot):
 
 def _room():
     furniture = "".join(STUDIO[part] for part in ("room", "sign", "lamp", "chair", "trolley"))
-    return (furniture + "".join(_framed(*picture) for picture in FRAMED) + place(STUDIO["shelf"], 512, 324)
+    return (furniture + "".join(_framed(*picture) for picture in FRAMED) + place(SHELF, 512, 324)
             + _inks(INKS, 430, 324) + _inks(INKS[::2] + [lighter(PINK, 0.4)], 892, 526))
 
 
