@@ -64,6 +64,7 @@ void Renderer::drawToScreen(const DrawList& list) {
 Bitmap Renderer::capture(const DrawList& list, int width, int height, Color background) {
     if (width <= 0 || height <= 0 || !display().makeReady()) return {};
     prepare(list);
+    finishOffscreenDrawing();
     const RenderTarget target(width, height);
     clear(background);
     draw(list.items(), list.view(), {width, height});
