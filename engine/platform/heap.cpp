@@ -1,6 +1,7 @@
 #include "engine/platform/heap.hpp"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace engine {
 
@@ -12,5 +13,13 @@ void keepFreedMemory() {
 }
 
 void returnFreedMemory() { malloc_trim(0); }
+
+void* allocatePages(std::size_t bytes) {
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return block;
+}
+
+void releasePages(void* block, std::size_t bytes) { munmap(block, bytes); }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
 namespace engine {
 
 /// Touching fresh pages can take longer than decoding a picture into them. From this call on, all threads share one
@@ -8,5 +11,31 @@ void keepFreedMemory();
 
 /// Hands back what was kept. Done between scenes, it stops the gaps that one leaves from adding to those of the next.
 void returnFreedMemory();
+
+/// Large blocks come straight from the system and go back to it, past the shared heap.
+[[nodiscard]] void* allocatePages(std::size_t bytes);
+void releasePages(void* block, std::size_t bytes);
+
+/// For pixels, which come and go in large blocks of many sizes: in the shared heap they would leave gaps that the next
+/// scenes fill less and less well.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+    static constexpr std::size_t kSmallestBlock = 256 * 1024;
+
+    PageAllocator() = default;
+    template <class U>
+    explicit PageAllocator(const PageAllocator<U>& /*other*/) {}
+
+    [[nodiscard]] T* allocate(std::size_t count) {
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(bytes < kSmallestBlock ? ::operator new(bytes) : allocatePages(bytes));
+    }
+    void deallocate(T* block, std::size_t count) {
+        const std::size_t bytes = count * sizeof(T);
+        bytes < kSmallestBlock ? ::operator delete(block) : releasePages(block, bytes);
+    }
+    friend bool operator==(const PageAllocator& /*one*/, const PageAllocator& /*other*/) { return true; }
+};
 
 }  // namespace engine

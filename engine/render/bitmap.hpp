@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/heap.hpp"
+
 namespace engine {
 
 /// RGBA pixels with premultiplied alpha, top row first.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t, PageAllocator<std::uint8_t>> bytes;
 
     Bitmap() = default;
     /// All clear.
