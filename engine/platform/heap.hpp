@@ -29,12 +29,20 @@ struct PageAllocator {
 
     [[nodiscard]] T* allocate(std::size_t count) {
         const std::size_t bytes = count * sizeof(T);
-        return static_cast<T*>(bytes < kSmallestBlock ? ::operator new(bytes) : allocatePages(bytes));
+        return static_cast<T*>(isLarge(bytes) ? allocatePages(bytes) : ::operator new(bytes));
     }
     void deallocate(T* block, std::size_t count) {
         const std::size_t bytes = count * sizeof(T);
-        bytes < kSmallestBlock ? ::operator delete(block) : releasePages(block, bytes);
+        isLarge(bytes) ? releasePages(block, bytes) : ::operator delete(block);
     }
+    [[nodiscard]] static bool isLarge(std::size_t bytes) {
+#ifdef __SANITIZE_ADDRESS__
+        return false;  // the address sanitizer guards only the blocks of the heap
+#else
+        return bytes >= kSmallestBlock;
+#endif
+    }
+
     friend bool operator==(const PageAllocator& /*one*/, const PageAllocator& /*other*/) { return true; }
 };
 
