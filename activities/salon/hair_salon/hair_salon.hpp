@@ -94,6 +94,8 @@ private:
     void comb();
 
     // styling.cpp
+    /// The styles are large pictures, which a tap on a button would otherwise wait for.
+    static void preloadStyles();
     void pickStyle(Vec2 point);
     void wearStyle(int style);
     void pickColour(Vec2 point);

@@ -23,6 +23,10 @@ std::string dyedHair(int style, int colour) { return format("HairSalonHair_Color
 
 }  // namespace
 
+void HairSalon::preloadStyles() {
+    for (int style = 1; style <= kStyleCount; ++style) preloadPicture(undyedHair(style));
+}
+
 void HairSalon::pickStyle(Vec2 point) {
     for (int index = 0; index < kStyleCount; ++index) {
         if (Style_Btn.at(index)->contains(point)) wearStyle(index + 1);
