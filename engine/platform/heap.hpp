@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <new>
 
 namespace engine {
@@ -21,7 +22,12 @@ void releasePages(void* block, std::size_t bytes);
 template <class T>
 struct PageAllocator {
     using value_type = T;
+#ifdef __SANITIZE_ADDRESS__
+    // None, since the address sanitizer guards only the blocks of the heap.
+    static constexpr std::size_t kSmallestBlock = std::numeric_limits<std::size_t>::max();
+#else
     static constexpr std::size_t kSmallestBlock = 256 * 1024;
+#endif
 
     PageAllocator() = default;
     template <class U>
@@ -35,13 +41,7 @@ struct PageAllocator {
         const std::size_t bytes = count * sizeof(T);
         isLarge(bytes) ? releasePages(block, bytes) : ::operator delete(block);
     }
-    [[nodiscard]] static bool isLarge(std::size_t bytes) {
-#ifdef __SANITIZE_ADDRESS__
-        return false;  // the address sanitizer guards only the blocks of the heap
-#else
-        return bytes >= kSmallestBlock;
-#endif
-    }
+    [[nodiscard]] static bool isLarge(std::size_t bytes) { return bytes >= kSmallestBlock; }
 
     friend bool operator==(const PageAllocator& /*one*/, const PageAllocator& /*other*/) { return true; }
 };
