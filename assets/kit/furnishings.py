@@ -28,7 +28,8 @@ def curtain(width, height, colour, tie=0.62, waist=0.29, hem=0.54, folds=3, tie_
     there to `height`.
 
     `waist` and `hem` are its width at the tie-back and at its foot, as shares of `width`. `folds` pleats run down it.
-    It is held by a gold cord with a `"tassel"`, a gold `"band"` or a plain `"cord"`. A sheer one takes a faint `shadow`.
+    It is held by a gold cord with a `"tassel"`, a gold `"band"` or a plain `"cord"`. A sheer one takes a faint
+    `shadow`.
     """
     gather, waist, hem = tie * height, waist * width, hem * width
 

@@ -37,5 +37,5 @@ def assets():
     bulbs = both_sides("".join(_bulb(*spot) for spot in BULBS), MIRROR_X)
     glitter = "".join(motifs.sparkle(*spot) for spot in ((286, 384, 13), (706, 126, 12), (796, 330, 14)))
     props = "".join(place(flat(oval(3, 0, 28, 4), PLUM, 0.12) + art, x, y, scale) for art, x, y, scale in PROPS)
-    yield backdrop("bg_makeupn.png", ROOM["wall"] + both_sides(place(DRAPE, -4, -4), 512) + glow(926, 336, 110) + ROOM["sconce"] + ROOM["mirror"] + bulbs
-                   + glitter + ROOM["table"] + place(SHELF, 127, 450) + faded(props, 0.92))
+    yield backdrop("bg_makeupn.png", ROOM["wall"] + both_sides(place(DRAPE, -4, -4), 512) + glow(926, 336, 110)
+                   + ROOM["sconce"] + ROOM["mirror"] + bulbs + glitter + ROOM["table"] + place(SHELF, 127, 450) + faded(props, 0.92))

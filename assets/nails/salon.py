@@ -13,7 +13,7 @@ from .tools import COLOURS, glitter_bottle, polish_bottle
 
 SALON = Sheet(__file__, "salon.svg")
 SHEER = furnishings.curtain(94, 244, "#ffe9f2", tie=0.68, waist=0.32, hem=0.49, tie_back="cord", edge="#efbfd5",
-                               folds=2, shadow=0.25)
+                            folds=2, shadow=0.25)
 EDIT_BUTTONS = {"Cancel_button": "cancel", "rotate_button": "rotate", "plus": "enlarge", "minus": "shrink",
                 "det_button": "delete"}
 

@@ -26,8 +26,8 @@ def _background():
     stars = "".join(line(f"M{x} 168V{y}", WHITE, 2) + place(motifs.star(colour), x, y, 0.4)
                     for x, y, colour in HANGING_STARS)
     return (STUDIO["room"] + gallery + STUDIO["stool"] + STUDIO["rail"] + STUDIO["paper"]
-            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"] + both_sides(place(CURTAIN, 19, -5), 512)
-            + STUDIO["pillars"])
+            + glow(495, 420, 190, 210, WHITE, 0.7) + stars + STUDIO["podium"] + STUDIO["rig"]
+            + both_sides(place(CURTAIN, 19, -5), 512) + STUDIO["pillars"])
 
 
 def assets():
