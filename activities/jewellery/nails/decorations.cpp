@@ -116,7 +116,7 @@ void NailArt::paintNail(Vec2 point, const Touch& touch) {
     brush->setPosition(point);
     probe->setPosition(point + kBristles);
     DrawNode& stencil = isPolish ? *artwork_.polishStencil : *artwork_.glitterStencil;
-    paintStroke(stencil, touch, kBristles, isPolish ? kPolishDot : kGlitterDot);
+    paintStroke(stencil, *this, touch, kBristles, isPolish ? kPolishDot : kGlitterDot);
 
     for (Sprite* checkpoint : paintCheckpoints) {
         if (!probe->overlaps(*checkpoint) || checkpoint->opacity() != kReady) continue;

@@ -27,10 +27,10 @@ void Necklace_Decorate::OnButtonClick(const Item& item, const Button::Event& eve
     if (item.category == Category::Designs) {
         if (event.phase == Button::Phase::Ended) OnButtonClick1(item);
     } else if (event.phase == Button::Phase::Began) {
-        Object_Begn_Method(item, event.touch.location);
+        Object_Begn_Method(item, toLocal(event.touch.location));
         Enter_Done_Button();
     } else if (event.phase == Button::Phase::Moved) {
-        Object_Move_Method(event.touch.location);
+        Object_Move_Method(toLocal(event.touch.location));
     } else {
         Object_End_Method();
     }

@@ -78,7 +78,7 @@ void HairSalon::dragBrush(Vec2 point, const Touch& touch) {
     if (!Probe->overlaps(*Style_Hair)) return;
 
     audio::resume(Loop_Id);
-    paintStroke(*Paint_Stencil, touch, kBristleOffset, kBrushWidth);
+    paintStroke(*Paint_Stencil, *this, touch, kBristleOffset, kBrushWidth);
     if (++Progress < kStrokes) return;
     Progress = 0;
     Final_Done->setVisible(true);

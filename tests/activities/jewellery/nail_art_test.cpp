@@ -21,10 +21,12 @@ enum Category { Polish, Glitter, Design, Diamond, Ring, Tattoo };
 
 class NailArtTest : public GameTest {
 protected:
-    NailArtTest() { game.open(11); }
+    explicit NailArtTest(const HeadlessGame::Options& options = {}) : GameTest(options) { game.open(11); }
 
     static NailArt& scene() { return HeadlessGame::layer<NailArt>(); }
     static Mode mode() { return scene().currentMode(); }
+    /// Where a point of the scene is on the screen, which differs under a banner.
+    static Vec2 onScreen(Vec2 point) { return scene().toWorld().apply(point); }
 
     void playTo(Mode goal) {
         playUntil([goal] { return mode() == goal; });
@@ -42,12 +44,12 @@ protected:
         game.wait(0.6);
         players::tapPicture(game, format("NailShape_Thumb_%d_Zovri.png", shape));
         game.wait(2);
-        game.tap(kDone);
+        game.tap(onScreen(kDone));
         game.wait(8.2);
     }
 
     void open(Category category, double wait = 3.6) {
-        game.tap(spriteOf(format("%d_Thumb_Zovri.png", 7 + category)).position());
+        game.tap(onScreen(spriteOf(format("%d_Thumb_Zovri.png", 7 + category)).position()));
         game.wait(wait);
     }
 
@@ -188,6 +190,27 @@ TEST_P(NailShapeTest, EveryLayerOfBothViewsHasThePictureOfTheChosenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shape, NailShapeTest, testing::Range(1, 6));
+
+class NailPaintTest : public NailArtTest, public testing::WithParamInterface<int> {
+protected:
+    NailPaintTest() : NailArtTest({.bannerHeight = GetParam()}) {}
+};
+
+TEST_P(NailPaintTest, PolishLandsUnderTheBristlesWithOrWithoutABanner) {
+    reachDecorations();
+    open(Polish);
+    game.down(onScreen(kFirstItem));
+    game.move(onScreen({500, 470}));
+    game.move(onScreen({512, 480}));
+    const auto& strokes = findOne<ClipNode>().stencil().drawing().strokes;
+    ASSERT_FALSE(strokes.empty());
+    const Vec2 bristles = spriteOf("NAilBrush_Zovri.png").position() + Vec2{0, -100};
+    EXPECT_NEAR(strokes.back().from.x, bristles.x, 0.01);
+    EXPECT_NEAR(strokes.back().from.y, bristles.y, 0.01);
+    game.up();
+}
+
+INSTANTIATE_TEST_SUITE_P(BannerHeight, NailPaintTest, testing::Values(0, 90));
 
 TEST_F(NailArtTest, ANewPolishClearsTheOldAndTheBrushStaysInTheHand) {
     reachDecorations();

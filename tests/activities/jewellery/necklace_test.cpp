@@ -25,7 +25,7 @@ std::string gem(int number) { return format("Diamond_use%d_necklace.png", number
 
 class NecklaceTest : public GameTest {
 protected:
-    NecklaceTest() {
+    explicit NecklaceTest(const HeadlessGame::Options& options = {}) : GameTest(options) {
         game.open(9);
         game.wait(4.1);
     }
@@ -126,6 +126,24 @@ TEST_F(NecklaceTest, TheTouchThatBuysAGemDoesNotDragItAndCoinsAreSpentOnce) {
     EXPECT_EQ(slot(1).picture(), gem(4));
     EXPECT_EQ(HeadlessGame::storedCoins(), 99);
 }
+
+class NecklaceUnderBannerTest : public NecklaceTest, public testing::WithParamInterface<int> {
+protected:
+    NecklaceUnderBannerTest() : NecklaceTest({.bannerHeight = GetParam()}) {}
+};
+
+TEST_P(NecklaceUnderBannerTest, TheGemKeepsAboveTheFingerWithOrWithoutABanner) {
+    tap(kGemsIcon);
+    carry(gemThumb(1), slot(9).position());
+    const Vec2 carried = spriteOf(gem(1)).position();
+    EXPECT_NEAR(carried.x, slot(9).position().x, 0.01);
+    EXPECT_NEAR(carried.y, slot(9).position().y, 0.01);
+    lift(game);
+    game.wait(1.1);
+    EXPECT_EQ(slot(9).picture(), gem(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BannerHeight, NecklaceUnderBannerTest, testing::Values(0, 90));
 
 TEST_F(NecklaceTest, TheLowestFreeSlotInReachTakesAnItemAndAPearlLeavesItFree) {
     tap(designThumb(3));
