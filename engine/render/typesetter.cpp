@@ -45,6 +45,7 @@ void overlay(Bitmap& bitmap, const SDL_Surface& glyphs, glm::ivec2 corner, Color
 
 struct Typesetter::Font {
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face{nullptr, TTF_CloseFont};
+    int scene = 0;  // when it was last used
 
     [[nodiscard]] Surface render(const std::string& text) const {
         return {face ? TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255}) : nullptr,
@@ -61,8 +62,13 @@ Typesetter::~Typesetter() {
 
 const Typesetter::Font& Typesetter::font(const TextStyle& style, int outlinePixels) {
     auto& font = fonts_[{style.font, style.size, style.bold, style.italic, outlinePixels}];
-    if (font) return *font;
-    font = std::make_unique<Font>();
+    if (!font) font = open(style, outlinePixels);
+    font->scene = scene_;
+    return *font;
+}
+
+std::unique_ptr<Typesetter::Font> Typesetter::open(const TextStyle& style, int outlinePixels) {
+    auto font = std::make_unique<Font>();
     font->face.reset(TTF_OpenFont(findFont(style.font).c_str(), toPixels(style.size)));
     if (font->face) {
         TTF_SetFontStyle(font->face.get(), (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
@@ -70,7 +76,12 @@ const Typesetter::Font& Typesetter::font(const TextStyle& style, int outlinePixe
     } else {
         assets().reportFailure(style.font, TTF_GetError());
     }
-    return *font;
+    return font;
+}
+
+void Typesetter::releaseUnused() {
+    std::erase_if(fonts_, [this](const auto& entry) { return entry.second->scene != scene_; });
+    ++scene_;
 }
 
 Bitmap Typesetter::render(const std::string& text, const TextStyle& style) {

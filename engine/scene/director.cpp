@@ -6,6 +6,7 @@
 #include "engine/platform/heap.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/typesetter.hpp"
 #include "engine/scene/animated_node.hpp"
 
 namespace engine {
@@ -48,6 +49,7 @@ void Director::leaveScene(std::uint64_t picturesToRelease) {
     actions_.beginFrame();  // lets go of the pictures that its actions held
     pictures().releaseUnused(picturesToRelease);
     soundBoard().device().releaseUnused();
+    typesetter().releaseUnused();
     returnFreedMemory();
 }
 

@@ -143,6 +143,25 @@ TEST_F(DrawingTest, LabelsHaveColourOutlineShadowAndLeadingBlanks) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(DrawingTest, ASceneChangeClosesTheFontsOfTheSceneBeforeButKeepsTheNextOnes) {
+    writeFile("old.ttf", bakedFile("arial.ttf"));
+    writeFile("new.ttf", bakedFile("arial.ttf"));
+    addLabel(*stage, "H", {.font = "old.ttf", .size = 40}, {512, 384});
+    for (int scene = 0; scene < 2; ++scene) {
+        auto next = Scene::of<Layer>("next");
+        if (scene == 1) addLabel(*next, "H", {.font = "new.ttf", .size = 40}, {512, 384});
+        director().replaceScene(std::move(next));
+        frame();
+    }
+    writeFile("old.ttf", "");
+    writeFile("new.ttf", "");
+    Scene& present = *director().scene();
+    addLabel(present, "H", {.font = "new.ttf", .size = 40}, {512, 384});
+    EXPECT_THAT(errors, IsEmpty()) << "the font of the present scene stays open";
+    addLabel(present, "H", {.font = "old.ttf", .size = 40}, {512, 384});
+    EXPECT_THAT(errors, Not(IsEmpty())) << "the font that nobody used was read anew";
+}
+
 TEST_F(DrawingTest, ARenderTextureSavesHiddenNodesWithAlphaTopRowFirst) {
     RenderTexture texture(Rect::around({512, 384}, {200.9f, 120}));
     texture.draw(*addSprite(*stage, "flag.png", {512, 384}, {.opacity = 128, .visible = false}));

@@ -77,6 +77,7 @@ void measureActivity(HeadlessGame& game, int activity, Json& scenes) {
     lookForAMoment(game);
     players::finishActivity(game);
     game.beforeFrame = game.afterFrame = {};
+    game.forgetHistory();  // a long run needs none of it, and it would grow from lap to lap
 
     scenes[name] = {{"open_ms", rounded(open)},
                     {"frame_p50_ms", percentile(frames, 0.5)},

@@ -141,6 +141,13 @@ void HeadlessGame::record(const std::string& command) {
     unrecordedFrames_ = 0;
 }
 
+void HeadlessGame::forgetHistory() {
+    script_.clear();
+    sounds_.clear();
+    adCalls_.clear();
+    log_.clear();
+}
+
 std::string HeadlessGame::pendingWait() const {
     return unrecordedFrames_ > 0 ? format("wait %.3f\n", unrecordedFrames_ * kFrame) : "";
 }

@@ -83,6 +83,8 @@ public:
     [[nodiscard]] double time() const { return time_; }
     /// Where the finger is, if it is down.
     [[nodiscard]] std::optional<Vec2> finger() const { return finger_; }
+    /// Forgets what was played, heard, asked of the ads and logged so far, as a long run does that needs none of it.
+    void forgetHistory();
     /// All that was played so far, as a script for quintavell-replay.
     [[nodiscard]] std::string script() const { return script_ + pendingWait(); }
 
