@@ -36,6 +36,7 @@ void tattooView::buildCustomers() {
     girlChoice = addCustomer(*this, "girl", {768, 333});
     for (int body = 0; body < kBodyCount; ++body) {
         pose.at(body) = addCustomer(*this, kPoses.at(body), kParked);
+        decodeFirst(*pose.at(body));  // two of them come at the first tap
         bodyPicture.at(body) = addCustomer(*this, format("character_body_0%d", body + 1), kParked);
     }
 }

@@ -33,4 +33,6 @@ void Sprite::paint(DrawList& list, const DrawContext& context) {
 
 void preloadPicture(const std::string& picture) { pictures().get(picture); }
 
+void decodeFirst(const Sprite& sprite) { pictures().decodeEarly(sprite.picture()); }
+
 }  // namespace engine

@@ -51,5 +51,8 @@ inline Sprite* addSprite(Node& parent, const std::string& picture, Vec2 position
 /// Worth it for large pictures that are set in the middle of play; those that a sprite already has need no call.
 /// A scene's build is too early: the change of scene releases whatever no node holds.
 void preloadPicture(const std::string& picture);
+/// Of the pictures that a scene's build asks for, the largest are decoded first. This one goes before them all, for a
+/// sprite that comes into view before they do.
+void decodeFirst(const Sprite& sprite);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/core/mailbox.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/renderer.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace engine {
@@ -36,6 +38,27 @@ TEST_F(DirectorTest, AReplacedSceneGetsNothingMoreAndItsPicturesGoButNotThoseLoa
     EXPECT_FALSE(pictures().has("old ahead.png"));
     EXPECT_TRUE(pictures().has("box.png"));
     EXPECT_TRUE(pictures().has("new ahead.png"));
+}
+
+TEST_F(DirectorTest, APictureToDecodeFirstGoesBeforeTheLargerOnesAskedForWithIt) {
+    for (const char* name : {"wall 1.png", "wall 2.png", "wall 3.png"}) {
+        writePicture(name, {512, 384}, kRedPixel, kBluePixel);
+    }
+    writePicture("card.png", {300, 200}, kRedPixel, kBluePixel);
+    constexpr Vec2 kOutOfSight{-5000, 0};
+    addSprite(*stage, "wall 1.png", kOutOfSight);
+    decodeFirst(*addSprite(*stage, "card.png", kOutOfSight));
+    addSprite(*stage, "wall 2.png", kOutOfSight);
+    addSprite(*stage, "wall 3.png", kOutOfSight);
+
+    const auto isUploaded = [](const char* name) { return pictures().get(name)->pending() == nullptr; };
+    for (int frames = 0; !isUploaded("card.png") && frames < 2000; ++frames) {
+        frame();
+        renderer().drawToScreen(director().drawList());  // which has the pictures decoded and uploaded ahead
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isUploaded("card.png"));
+    EXPECT_FALSE(isUploaded("wall 2.png")) << "the card waited for the walls";
 }
 
 TEST_F(DirectorTest, NoBuildOrBreakArrivesAsOneLongStep) {

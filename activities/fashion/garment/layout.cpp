@@ -70,6 +70,7 @@ void FashionDesign::buildPickers() {
         const int index = static_cast<int>(category);
         categoryCards.at(index) =
             addSprite(*categoryLayer, format("FD_SelectionS_%d.png", index + 1), kCardPlaces.at(index));
+        decodeFirst(*categoryCards.at(index));  // they slide in within the first second
 
         designLayers.at(index) = addLayer(*this, kScreenToTheRight);
         for (int slot = 0; slot < model_slots::kDesignCount; ++slot) {
