@@ -40,6 +40,7 @@ void tattooView::tapPose(Vec2 point) {
     acceptChoice(Step::OpenBook);
     for (Sprite* choice : pose) choice->setPosition(kParked);
     bodyPicture.at(*body)->setPosition(kScreenCenter);
+    book_.decodeFirst();  // it comes in a second from now
     after(1, [this] { ToolCome(); });
 }
 

@@ -51,6 +51,15 @@ void DesignBook::buildPages() {
     }
 }
 
+void DesignBook::decodeFirst() const {
+    engine::decodeFirst(*book);
+    for (const Sprite* cover : designThumb) engine::decodeFirst(*cover);
+    for (const Sprite* shown : {bookPage.front(), nextPageButton, coinBadge.back()}) engine::decodeFirst(*shown);
+    for (const Pages& parts : partPicture) {
+        for (const Sprite* part : parts) engine::decodeFirst(*part);
+    }
+}
+
 void DesignBook::showCovers() const {
     book->setPosition(kScreenCenter);
     for (int design = 0; design < kDesignCount; ++design) {

@@ -64,7 +64,7 @@ void PictureCache::workAhead() {
 }
 
 void PictureCache::decodeEarly(const std::string& name) {
-    waiting_.push_front(get(name));
+    early_.push_back(get(name));
     startDecoding();
 }
 
@@ -84,8 +84,10 @@ void PictureCache::uploadDecoded() {
 void PictureCache::startDecoding() {
     float underWay = 0;
     for (const auto& entry : decoding_) underWay += areaOf(entry);
-    for (; !waiting_.empty() && underWay < kMostAreaUnderWay; waiting_.pop_front()) {
-        const auto picture = waiting_.front().lock();
+    while (underWay < kMostAreaUnderWay && (!early_.empty() || !waiting_.empty())) {
+        auto& queue = early_.empty() ? waiting_ : early_;
+        const auto picture = queue.front().lock();
+        queue.pop_front();
         if (!picture || !picture->pending()) continue;
         decoder_.add([wanted = std::weak_ptr(picture->pending())] {
             if (const auto pixels = wanted.lock()) pixels->decode();

@@ -21,7 +21,7 @@ public:
     /// Called after a frame is drawn: has the pictures that were asked for but not yet seen decoded in the background,
     /// and uploads a few that are ready.
     void workAhead();
-    /// Starts decoding one picture at once, which needs no GL yet.
+    /// Has one picture decoded before all the others that wait, and after those asked for early before it. Needs no GL.
     void decodeEarly(const std::string& name);
 
 private:
@@ -37,6 +37,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t requestCount_ = 0;
     std::vector<std::weak_ptr<Picture>> requested_;
+    std::deque<std::weak_ptr<Picture>> early_;
     std::deque<std::weak_ptr<Picture>> waiting_;
     std::deque<std::weak_ptr<Picture>> decoding_;
     Worker decoder_;

@@ -57,6 +57,7 @@ void HairSalon::ToolCome(Group group) {
     audio::play("panel_come.mp3");
     slideButtons(group, 1);
     if (group == Group::Styles) preloadStyles();
+    if (group == Group::Colours) preloadColours();
     if (group < Group::Styles) after(1, [this, first = currentTool()] { OneWayHand(first); });
     Touch_Lock.releaseAfter(1.1f);
 }

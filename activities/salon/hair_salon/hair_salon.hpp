@@ -96,6 +96,8 @@ private:
     // styling.cpp
     /// The styles are large pictures, which a tap on a button would otherwise wait for.
     static void preloadStyles();
+    /// Likewise the chosen style in the colours that can be picked without paying.
+    void preloadColours() const;
     void pickStyle(Vec2 point);
     void wearStyle(int style);
     void pickColour(Vec2 point);

@@ -27,6 +27,12 @@ void HairSalon::preloadStyles() {
     for (int style = 1; style <= kStyleCount; ++style) preloadPicture(undyedHair(style));
 }
 
+void HairSalon::preloadColours() const {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        if (!Colour_Badge.at(colour - 1)->isVisible()) preloadPicture(dyedHair(Style_No, colour));
+    }
+}
+
 void HairSalon::pickStyle(Vec2 point) {
     for (int index = 0; index < kStyleCount; ++index) {
         if (Style_Btn.at(index)->contains(point)) wearStyle(index + 1);
