@@ -20,8 +20,8 @@ public:
     /// Adds it to the studio, parked.
     void build();
 
-    /// Has the book's pictures decoded before the scene's other ones, in the order in which they come: the book with its
-    /// covers, then the pages. A design's pages are large and all come at once.
+    /// Has the book's pictures decoded before the scene's other ones, in the order in which they come: the book with
+    /// its covers, then the pages. A design's pages are large and all come at once.
     void decodeFirst() const;
     void showCovers() const;
     /// Shows the pages of the design whose cover is at `point`, if there is one. Returns whether there is.
