@@ -93,6 +93,9 @@ void Catalogue::showPage(int page) {
     pages.at(page_)->setVisible(true);
     prevPageArrow->setVisible(page > 0);
     nextPageArrow->setVisible(page + 1 < std::ssize(pages));
+    if (category_ == Category::Designs) return;
+    // A gem or a pearl is dragged in a picture of its own from the moment it is pressed.
+    for (int row = 0; row < kPageSize; ++row) preloadPicture(Item{category_, page * kPageSize + row + 1}.useImage());
 }
 
 }  // namespace game::necklace
