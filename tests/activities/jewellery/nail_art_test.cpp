@@ -25,8 +25,6 @@ protected:
 
     static NailArt& scene() { return HeadlessGame::layer<NailArt>(); }
     static Mode mode() { return scene().currentMode(); }
-    /// Where a point of the scene is on the screen, which differs under a banner.
-    static Vec2 onScreen(Vec2 point) { return scene().toWorld().apply(point); }
 
     void playTo(Mode goal) {
         playUntil([goal] { return mode() == goal; });
@@ -44,12 +42,12 @@ protected:
         game.wait(0.6);
         players::tapPicture(game, format("NailShape_Thumb_%d_Zovri.png", shape));
         game.wait(2);
-        game.tap(onScreen(kDone));
+        players::tapAt(game, kDone);
         game.wait(8.2);
     }
 
     void open(Category category, double wait = 3.6) {
-        game.tap(onScreen(spriteOf(format("%d_Thumb_Zovri.png", 7 + category)).position()));
+        players::tapAt(game, spriteOf(format("%d_Thumb_Zovri.png", 7 + category)).position());
         game.wait(wait);
     }
 
@@ -199,9 +197,9 @@ protected:
 TEST_P(NailPaintTest, PolishLandsUnderTheBristlesWithOrWithoutABanner) {
     reachDecorations();
     open(Polish);
-    game.down(onScreen(kFirstItem));
-    game.move(onScreen({500, 470}));
-    game.move(onScreen({512, 480}));
+    players::pressAt(game, kFirstItem);
+    players::moveFinger(game, {500, 470});
+    players::moveFinger(game, {512, 480});
     const auto& strokes = findOne<ClipNode>().stencil().drawing().strokes;
     ASSERT_FALSE(strokes.empty());
     const Vec2 bristles = spriteOf("NAilBrush_Zovri.png").position() + Vec2{0, -100};
