@@ -2,8 +2,10 @@
 
 #include "activities/activity_list.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "shell/ad_bridge.hpp"
+#include "shell/hue_sprite.hpp"
 #include "shell/pause_dialog.hpp"
 #include "shell/title_scene.hpp"
 #include "shell/wallet.hpp"
@@ -24,6 +26,8 @@ bool GameApplication::launch() {
     Device_Resosultion_Height = director().windowSize().y;
     director().setFrameInterval(1.f / 60);
     director().setDesignSize(kDesignSize);
+    SpriteWithHue::makeProgram();
+    renderer().compileAhead(director().windowSize());  // the size of clipping nodes' masks
     audio::preload("bottom_icon_click.mp3");
     wallet::load();
     fillActivityTable();

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/shader_program.hpp"
 
 namespace game {
 namespace {
 
+constexpr const char* kProgram = "hue_program";
 constexpr const char* kShader = R"(
 uniform mat3 u_hue;
 uniform float u_alpha;
@@ -31,10 +33,11 @@ Material::Matrix3 hueMatrix(float angle, float opacity) {
 
 }  // namespace
 
-SpriteWithHue::SpriteWithHue(const std::string& picture)
-    : Sprite(picture), material_(useProgram("hue_program", kShader)) {
+SpriteWithHue::SpriteWithHue(const std::string& picture) : Sprite(picture), material_(useProgram(kProgram, kShader)) {
     updateColorMatrix();
 }
+
+void SpriteWithHue::makeProgram() { static_cast<void>(renderer().program(kProgram, kShader)); }
 
 void SpriteWithHue::setHue(float radians) {
     hue_ = radians;

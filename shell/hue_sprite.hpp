@@ -9,6 +9,8 @@ namespace game {
 class SpriteWithHue final : public Sprite {
 public:
     explicit SpriteWithHue(const std::string& picture);
+    /// Makes the program before any such sprite, so that it can be compiled ahead (Renderer::compileAhead).
+    static void makeProgram();
 
     /// A third of a turn takes red to green.
     void setHue(float radians);

@@ -8,7 +8,7 @@ namespace engine {
 void keepFreedMemory() {
     constexpr int kMegabyte = 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);  // only the pixels of a backdrop that is being decoded are larger
+    mallopt(M_MMAP_THRESHOLD, kMegabyte / 2);
     mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
 }
 

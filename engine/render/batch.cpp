@@ -90,6 +90,12 @@ void Batch::addStrokes(const DrawContext& context, std::span<const Stroke> strok
     }
 }
 
+void Batch::addBlank(ShaderProgram& program, const Texture& texture, const Mask* mask) {
+    const Rect window = toPixels_.inverse().apply(Rect{{0, 0}, {1, 1}});
+    switchTo({.program = &program, .texture = &texture, .mask = mask, .window = window});
+    addQuad(window, {}, {}, {0, 0}, {0, 0, 0, 0});
+}
+
 void Batch::switchTo(const State& state) {
     if (state == state_) return;
     flush();

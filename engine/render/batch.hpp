@@ -31,6 +31,8 @@ public:
     /// Stretches a texture that was drawn into over the view.
     void addCover(const Texture& texture, const Rect& view);
     void addStrokes(const DrawContext& context, std::span<const Stroke> strokes);
+    /// Draws a clear pixel in that state, which has the driver make ready what it needs for it.
+    void addBlank(ShaderProgram& program, const Texture& texture, const Mask* mask);
 
 private:
     using Rgba = std::array<std::uint8_t, 4>;

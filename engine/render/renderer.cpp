@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,9 @@ vec4 shade() {
     float fromAxis = length(vec2(max(abs(v_texCoord.x) - v_shape.x, 0.0), v_texCoord.y));
     return v_color * clamp(v_shape.y - fromAxis + 0.5, 0.0, 1.0);
 })";
+
+/// A small side of the same kind as `side`, as the driver tells textures apart.
+int sideOfKind(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 2 : 3; }
 
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -46,6 +50,40 @@ ShaderProgram& Renderer::program(const std::string& key, const char* source) {
 
 Batch::Programs Renderer::ownPrograms() {
     return {program("picture", kPictureShader), program("stroke", kStrokeShader)};
+}
+
+void Renderer::compileAhead(glm::ivec2 maskSize) {
+    if (!display().makeReady()) return;
+    static_cast<void>(ownPrograms());
+    const auto targetLike = [](glm::ivec2 pixels) {
+        auto target = std::make_unique<RenderTarget>(sideOfKind(pixels.x), sideOfKind(pixels.y));
+        target->bind();
+        clear({0, 0, 0, 0});
+        return target;
+    };
+    // Pictures, and the still scenery, which the driver tells apart from them.
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const auto& [width, height] : {std::pair{2, 2}, {2, 3}, {3, 2}, {3, 3}}) {
+        textures.push_back(std::make_unique<Texture>(width, height));
+    }
+    textures.push_back(targetLike(display().frameSize()));
+    const Mask mask{.drawing = nullptr, .size = {1, 1}, .target = targetLike(maskSize)};
+    const RenderTarget offscreen(1, 1);
+    for (const bool isOnScreen : {true, false}) {
+        if (isOnScreen) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            offscreen.bind();
+        }
+        Batch batch(ownPrograms(), {{0, 0}, {1, 1}}, {1, 1});
+        for (auto& [key, program] : programs_) {
+            for (const auto& texture : textures) {
+                batch.addBlank(program, *texture, nullptr);
+                batch.addBlank(program, *texture, &mask);
+            }
+        }
+    }
+    finish();
 }
 
 void Renderer::drawToScreen(const DrawList& list) {

@@ -12,6 +12,12 @@ public:
     /// The cached program of that key, made from `source` the first time.
     [[nodiscard]] ShaderProgram& program(const std::string& key, const char* source);
 
+    /// Under software GL the driver builds a program anew for each kind of drawing that it meets it in, and keeps each
+    /// while the program lives: on the screen or off it, through a mask or not, and for each kind of texture (a picture
+    /// or one drawn into, each side a power of two or not). A build takes 20 to 100 ms unless the driver stored it in
+    /// an earlier run. This builds them before play, for every program made so far and masks of `maskSize` pixels. As
+    /// they came one scene after another, the second pass through the game also held more of them than the first.
+    void compileAhead(glm::ivec2 maskSize);
     /// Fills the display's frame.
     void drawToScreen(const DrawList& list);
     /// Draws on `background` and reads the pixels back. The bitmap is empty if there is no GL.
