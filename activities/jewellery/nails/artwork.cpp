@@ -33,13 +33,21 @@ void Artwork::startGlitter() const {
     glitterLayer->setVisible(true);
 }
 
+std::string Artwork::designCloseUp(int item) const {
+    return format("Nail_%d_pattern_Use%d_new.png", shapeNo, item + 1);
+}
+
 void Artwork::setDesign(int item) {
     designUsed = true;
-    designPreview->setPicture(format("Nail_%d_pattern_Use%d_new.png", shapeNo, item + 1));
+    designPreview->setPicture(designCloseUp(item));
     designPreview->setVisible(true);
     const int set = kTextureSets.at(shapeNo - 1);
     const char* gap = set == 4 ? "_" : "";  // the files of that one set are named so
     patternSet->setPicture(format("Nail_%d_pattern_Use%s%d_Final.png", set, gap, item + 1));
+}
+
+void Artwork::preloadDesigns() const {
+    for (int item = 0; item < kItemCount; ++item) preloadPicture(designCloseUp(item));
 }
 
 void Artwork::setDiamond(int item) {

@@ -17,10 +17,15 @@ struct Artwork {
     void startPolish(Color colour) const;
     void startGlitter() const;
     void setDesign(int item);
+    /// Has the close-ups of the designs for the present shape decoded while their thumbnails come in.
+    void preloadDesigns() const;
     void setDiamond(int item);
     void setRing(int item) const;
     /// Shows one view with the decorations chosen so far, and hides the other.
     void showView(bool isCloseUp) const;
+
+    /// The close-up of a design on the present shape.
+    [[nodiscard]] std::string designCloseUp(int item) const;
 
     int shapeNo = 0;
     bool polishPainted = false;

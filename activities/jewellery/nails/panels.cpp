@@ -59,6 +59,7 @@ void NailArt::Glitter_Call() {
 }
 
 void NailArt::NailDesign_Call() {
+    artwork_.preloadDesigns();
     openFingerView(false);
     popInShelf(Category::Design, 3, Mode::Design);
 }
