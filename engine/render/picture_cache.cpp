@@ -88,7 +88,8 @@ void PictureCache::startDecoding() {
         auto& queue = early_.empty() ? waiting_ : early_;
         const auto picture = queue.front().lock();
         queue.pop_front();
-        if (!picture || !picture->pending()) continue;
+        const auto isUnderWay = [&picture](const auto& entry) { return entry.lock() == picture; };
+        if (!picture || !picture->pending() || std::ranges::any_of(decoding_, isUnderWay)) continue;
         decoder_.add([wanted = std::weak_ptr(picture->pending())] {
             if (const auto pixels = wanted.lock()) pixels->decode();
         });
