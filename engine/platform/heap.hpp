@@ -9,7 +9,7 @@ namespace engine {
 /// Touching fresh pages can take longer than decoding a picture into them. From this call on, all threads share one
 /// heap, which uses freed blocks again instead of handing them back to the system. Blocks of half a megabyte and more,
 /// such as the driver's copies of large textures, come from the system and go back to it: in the heap they left gaps
-/// that the next scenes filled less and less well, so that every pass through the game peaked higher than the first.
+/// that the next scenes filled less and less well, which raised the peak by 3 to 4 MB.
 void keepFreedMemory();
 
 /// Hands back what was kept. Done between scenes, it stops the gaps that one leaves from adding to those of the next.
