@@ -62,11 +62,9 @@ void Renderer::compileAhead(glm::ivec2 maskSize) {
         return target;
     };
     // Pictures, and the still scenery, which the driver tells apart from them.
-    std::vector<std::unique_ptr<Texture>> textures;
-    for (const auto& [width, height] : {std::pair{2, 2}, {2, 3}, {3, 2}, {3, 3}}) {
-        textures.push_back(std::make_unique<Texture>(width, height));
-    }
-    textures.push_back(targetLike(display().frameSize()));
+    const std::array<Texture, 4> pictures{Texture(2, 2), Texture(2, 3), Texture(3, 2), Texture(3, 3)};
+    const std::unique_ptr<RenderTarget> scenery = targetLike(display().frameSize());
+    const std::array<const Texture*, 5> textures{&pictures[0], &pictures[1], &pictures[2], &pictures[3], scenery.get()};
     const Mask mask{.drawing = nullptr, .size = {1, 1}, .target = targetLike(maskSize)};
     const RenderTarget offscreen(1, 1);
     for (const bool isOnScreen : {true, false}) {
@@ -77,7 +75,7 @@ void Renderer::compileAhead(glm::ivec2 maskSize) {
         }
         Batch batch(ownPrograms(), {{0, 0}, {1, 1}}, {1, 1});
         for (auto& [key, program] : programs_) {
-            for (const auto& texture : textures) {
+            for (const Texture* texture : textures) {
                 batch.addBlank(program, *texture, nullptr);
                 batch.addBlank(program, *texture, &mask);
             }
