@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -21,5 +22,11 @@ void* allocatePages(std::size_t bytes) {
 }
 
 void releasePages(void* block, std::size_t bytes) { munmap(block, bytes); }
+
+void discardPages(void* block, std::size_t bytes) {
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t wholePages = bytes / pageSize * pageSize;  // a block from mmap starts on a page
+    if (wholePages > 0) madvise(block, wholePages, MADV_DONTNEED);
+}
 
 }  // namespace engine

@@ -18,6 +18,9 @@ void returnFreedMemory();
 /// Large blocks come straight from the system and go back to it, past the shared heap.
 [[nodiscard]] void* allocatePages(std::size_t bytes);
 void releasePages(void* block, std::size_t bytes);
+/// Hands the whole pages among the first `bytes` of such a block back to the system, which fills them with zeros if
+/// they are touched again.
+void discardPages(void* block, std::size_t bytes);
 
 /// For pixels, which come and go in large blocks of many sizes: in the shared heap they would leave gaps that the next
 /// scenes fill less and less well.

@@ -46,6 +46,11 @@ void Bitmap::crop(int left, int top, int columns, int rows) {
     bytes.shrink_to_fit();
 }
 
+void Bitmap::discardRowsAbove(int row) {
+    if (PageAllocator<std::uint8_t>::isLarge(bytes.size()))
+        discardPages(bytes.data(), offset(0, std::min(row, height)));
+}
+
 bool Bitmap::isOneColor() const { return !bytes.empty() && std::equal(bytes.begin() + 4, bytes.end(), bytes.begin()); }
 
 void Bitmap::flipRows() {

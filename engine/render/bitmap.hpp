@@ -25,6 +25,8 @@ struct Bitmap {
     [[nodiscard]] bool isOneColor() const;
 
     void crop(int left, int top, int columns, int rows);
+    /// Hands back what it can of the rows above `row`, which are not to be read again: they may read as clear.
+    void discardRowsAbove(int row);
     void flipRows();
     /// Half as wide and high, rounded up.
     [[nodiscard]] Bitmap halved() const;

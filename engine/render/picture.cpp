@@ -106,7 +106,7 @@ int Picture::uploadBand() {
         return 0;
     }
     if (uploadedRows_ == 0) levels_.emplace_back();
-    const Bitmap& bitmap = pending_->levels_[levels_.size() - 1];
+    Bitmap& bitmap = pending_->levels_[levels_.size() - 1];
     const float density = kPixelsPerUnit / static_cast<float>(1 << (levels_.size() - 1));
     const Rect& hull = pending_->ink_.hull;
     const auto heightOf = [&](int row) { return hull.max.y - static_cast<float>(row) / density; };
@@ -122,6 +122,8 @@ int Picture::uploadBand() {
          .texture = std::make_unique<Texture>(bitmap.width, rows, bitmap.at(0, firstRow)),
          .toTexture = Transform::about({hull.min.x, heightOf(firstRow)}, {0, 0}, density / Vec2{bitmap.width, -rows})});
 
+    // The driver holds a copy now. The next band starts one row higher.
+    bitmap.discardRowsAbove(isLast ? bottom : bottom - 1);
     const int pixels = bitmap.width * rows;
     uploadedRows_ = isLast ? 0 : bottom;
     if (isLast && levels_.size() == pending_->levels_.size()) finishUpload();

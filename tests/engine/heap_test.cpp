@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <span>
+
 #include "engine/render/bitmap.hpp"
 
 namespace engine {
@@ -26,6 +29,23 @@ TEST(HeapTest, LargePixelsComeAndGoPastTheSharedHeap) {
     EXPECT_EQ(copy.bytes.size(), 400U);
     const Bitmap half = large.halved();
     EXPECT_EQ(half.at(199, 149)[3], 64);
+}
+
+// A picture's rows go once they are uploaded, a page at a time: a page that still holds a row to upload must stay.
+TEST(HeapTest, DiscardedRowsGiveBackWholePagesOnly) {
+    Bitmap large(401, 300);  // rows of 1604 bytes, which do not end on a page
+    std::ranges::fill(large.bytes, 7);
+    const int firstKept = 150;
+    large.discardRowsAbove(firstKept);
+    const auto kept = std::span(large.bytes).subspan(static_cast<std::size_t>(large.at(0, firstKept) - large.at(0, 0)));
+    EXPECT_TRUE(std::ranges::all_of(kept, [](std::uint8_t byte) { return byte == 7; }))
+        << "a row still to upload was lost";
+    if (PageAllocator<std::uint8_t>::isLarge(large.bytes.size())) {
+        EXPECT_EQ(large.at(0, 0)[0], 0) << "nothing was handed back";
+    }
+
+    large.discardRowsAbove(large.height + 5);  // all of it, however it is asked
+    EXPECT_EQ(large.width * large.height * 4, static_cast<int>(large.bytes.size()));
 }
 
 }  // namespace
