@@ -122,7 +122,7 @@ int Picture::uploadBand() {
          .texture = std::make_unique<Texture>(bitmap.width, rows, bitmap.at(0, firstRow)),
          .toTexture = Transform::about({hull.min.x, heightOf(firstRow)}, {0, 0}, density / Vec2{bitmap.width, -rows})});
 
-    // The driver holds a copy now. The next band starts one row higher.
+    // The driver holds a copy of these rows now, and the next band starts on this one's last row.
     bitmap.discardRowsAbove(isLast ? bottom : bottom - 1);
     const int pixels = bitmap.width * rows;
     uploadedRows_ = isLast ? 0 : bottom;
