@@ -54,7 +54,6 @@ Batch::Programs Renderer::ownPrograms() {
 
 void Renderer::compileAhead(glm::ivec2 maskSize) {
     if (!display().makeReady()) return;
-    static_cast<void>(ownPrograms());
     const auto targetLike = [](glm::ivec2 pixels) {
         auto target = std::make_unique<RenderTarget>(sideOfKind(pixels.x), sideOfKind(pixels.y));
         target->bind();
