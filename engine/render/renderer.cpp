@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <thread>
 #include <utility>
 
@@ -42,6 +43,18 @@ void decodeSideBySide(const std::vector<Picture*>& pictures) {
     work();
 }
 
+/// The driver lays out the vertices of a draw in one way until the arrays that they come from have moved a few times,
+/// and in another from then on. It builds each program's vertex stage for the layout in use, so a program that met
+/// the first layout would be built again in play. A program of its own takes the arrays through those moves.
+void settleVertexLayout(Batch::Programs programs, const Texture& texture) {
+    constexpr int kMoves = 5;  // the driver changes over after four
+    ShaderProgram mover("mover", "vec4 shade() { return v_color; }");
+    std::deque<Batch> batches;  // alive together, so that each one's vertices lie at an address of their own
+    for (int move = 0; move < kMoves; ++move) {
+        batches.emplace_back(programs, Rect{{0, 0}, {1, 1}}, Vec2{1, 1}).addBlank(mover, texture, nullptr);
+    }
+}
+
 }  // namespace
 
 ShaderProgram& Renderer::program(const std::string& key, const char* source) {
@@ -66,6 +79,7 @@ void Renderer::compileAhead(glm::ivec2 maskSize) {
     const std::array<const Texture*, 5> textures{&pictures[0], &pictures[1], &pictures[2], &pictures[3], scenery.get()};
     const Mask mask{.drawing = nullptr, .size = {1, 1}, .target = targetLike(maskSize)};
     const RenderTarget offscreen(1, 1);
+    settleVertexLayout(ownPrograms(), pictures[0]);
     for (const bool isOnScreen : {true, false}) {
         if (isOnScreen) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
