@@ -1,8 +1,10 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -62,17 +64,36 @@ void lookForAMoment(HeadlessGame& game) {
     }
 }
 
-void measureActivity(HeadlessGame& game, int activity, Json& scenes) {
+/// The memory that the game holds in pages now, in MB. The kernel keeps this count in parts, one for each CPU, and its
+/// peak (`peakMegabytes`) is taken from the parts that have been added up so far: where 15 threads on 15 CPUs had just
+/// brought a program to 3.5 MB, it gave 1.6 MB. This file adds up all the parts, and matched a walk of the page tables.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The most memory held at the end of a frame, exactly, where `peakMegabytes` may be 2 MB off.
+struct ResidentPeak {
+    double megabytes = 0;
+    void look() { megabytes = std::max(megabytes, residentMegabytes()); }
+};
+
+void measureActivity(HeadlessGame& game, int activity, Json& scenes, ResidentPeak& peak) {
     showBackdropAlone(game);
     Clock::time_point start = Clock::now();
     game.open(activity);
     const double open = finishFrame(start);
+    peak.look();
 
     const std::string name = HeadlessGame::sceneName();
     std::vector<double> frames;
     game.beforeFrame = [&] { start = Clock::now(); };
     game.afterFrame = [&] {
         if (HeadlessGame::sceneName() == name) frames.push_back(finishFrame(start));
+        peak.look();
     };
     lookForAMoment(game);
     players::finishActivity(game);
@@ -97,8 +118,10 @@ Json measure(int laps) {
     Json report{{"floor_ms", measureFloor(game)}, {"peak_rss_mb", 0}, {"scenes", Json::object()}};
     for (int lap = 1; lap <= laps; ++lap) {
         Json scenes;
-        for (int activity = 1; activity <= kActivityCount; ++activity) measureActivity(game, activity, scenes);
+        ResidentPeak lapPeak;
+        for (int activity = 1; activity <= kActivityCount; ++activity) measureActivity(game, activity, scenes, lapPeak);
         if (lap == 1) report["scenes"] = scenes;
+        report["frame_end_peak_mb_by_lap"].push_back(rounded(lapPeak.megabytes));
         if (laps > 1) report["peak_rss_mb_by_lap"].push_back(peakMegabytes());
     }
     report["peak_rss_mb"] = peakMegabytes();
@@ -118,7 +141,8 @@ void printTable(const Json& report) {
                             times["frame_max_ms"].get<double>());
     }
     std::cout << "\nFloor: " << floor
-              << " ms. Peak memory in MB: " << report.value("peak_rss_mb_by_lap", report["peak_rss_mb"]) << ".\n";
+              << " ms. Peak memory in MB: " << report.value("peak_rss_mb_by_lap", report["peak_rss_mb"])
+              << "; the most at the end of a frame, lap by lap: " << report["frame_end_peak_mb_by_lap"] << ".\n";
 }
 
 }  // namespace
