@@ -66,7 +66,8 @@ void lookForAMoment(HeadlessGame& game) {
 
 /// The memory that the game holds in pages now, in MB. The kernel keeps this count in parts, one for each CPU, and its
 /// peak (`peakMegabytes`) is taken from the parts that have been added up so far: where 15 threads on 15 CPUs had just
-/// brought a program to 3.5 MB, it gave 1.6 MB. This file adds up all the parts, and matched a walk of the page tables.
+/// brought a program to 3.5 MB, it gave 1.6 MB. `/proc/self/statm` adds up all the parts, and matched a walk of the
+/// page tables.
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0;
