@@ -57,6 +57,14 @@ void contest::buildDecorations() {
         for (int index = kFreeDecorations; index < kItemCount; ++index)
             items[index].badge = addPriceBadge(*this, kLocks[index - kFreeDecorations].badge, kHidden);
     }
+    // The panel opens with a category's thumbnails at the first tap on its button, maybe within the first second.
+    decodeFirst(*Decoration_Panel);
+    for (const Shelf& shelf : Shelves) {
+        for (const auto& [thumbnail, badge] : shelf.items) {
+            decodeFirst(*thumbnail);
+            if (badge) decodeFirst(*badge);
+        }
+    }
 }
 
 void contest::buildPopup() {
