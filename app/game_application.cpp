@@ -19,6 +19,13 @@ void tidyUpAfterScene() {
     Exit_PopUp_Ad_View::endPause();
 }
 
+/// Brings in the first scene and shows it. The time that the frame took does not count for the scene.
+void showFirstFrame() {
+    director().tick();
+    renderer().drawToScreen(director().drawList());
+    display().present();
+}
+
 }  // namespace
 
 bool GameApplication::launch() {
@@ -27,13 +34,15 @@ bool GameApplication::launch() {
     director().setFrameInterval(1.f / 60);
     director().setDesignSize(kDesignSize);
     SpriteWithHue::makeProgram();
-    renderer().compileAhead(director().windowSize());  // the size of clipping nodes' masks
     audio::preload("bottom_icon_click.mp3");
     wallet::load();
     fillActivityTable();
     director().onSceneLeft(tidyUpAfterScene);
     director().replaceScene(lodingscreen::createScene());
     Plexmonde::showBannerAdsTop();
+    // On a first start the driver takes a second or two to build its programs: the title shows meanwhile.
+    if (display().isOnScreen()) showFirstFrame();
+    renderer().compileAhead(director().windowSize());  // the size of clipping nodes' masks
     return true;
 }
 

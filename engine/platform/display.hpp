@@ -34,6 +34,8 @@ public:
     /// Whether GL may be called.
     [[nodiscard]] bool makeReady();
     void present();
+    /// Whether there is a window that someone may be looking at.
+    [[nodiscard]] bool isOnScreen() const { return mode_ != Mode::Offscreen && window_ != nullptr; }
     /// Gives an open window a picture of the assets as its icon.
     void setIcon(const std::string& picture);
 
