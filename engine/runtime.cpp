@@ -43,6 +43,7 @@ Runtime::Services* current = nullptr;
 
 Runtime::Runtime(const Options& options) {
     keepFreedMemory();
+    pageInOwnCode();
     services_ = std::make_unique<Services>(options);
     current = services_.get();
 }

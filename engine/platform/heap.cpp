@@ -1,10 +1,39 @@
 #include "engine/platform/heap.hpp"
 
+#include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <span>
+
 namespace engine {
+namespace {
+
+using Address = ElfW(Addr);
+using Segment = ElfW(Phdr);
+
+bool holds(const dl_phdr_info& object, Address address) {
+    return std::ranges::any_of(std::span(object.dlpi_phdr, object.dlpi_phnum), [&](const Segment& segment) {
+        const Address start = object.dlpi_addr + segment.p_vaddr;
+        return segment.p_type == PT_LOAD && address >= start && address < start + segment.p_memsz;
+    });
+}
+
+int pageInIfOwn(dl_phdr_info* object, std::size_t /*size*/, void* /*data*/) {
+    if (!holds(*object, reinterpret_cast<Address>(&pageInOwnCode))) return 0;
+    const auto pageSize = static_cast<Address>(sysconf(_SC_PAGESIZE));
+    for (const Segment& segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;  // the code and its constants
+        const Address start = object->dlpi_addr + segment.p_vaddr;
+        const Address firstPage = start / pageSize * pageSize;
+        madvise(reinterpret_cast<void*>(firstPage), start + segment.p_memsz - firstPage, MADV_POPULATE_READ);
+    }
+    return 1;  // the one looked for: no need to go on
+}
+
+}  // namespace
 
 void keepFreedMemory() {
     constexpr int kMegabyte = 1024 * 1024;
@@ -14,6 +43,8 @@ void keepFreedMemory() {
 }
 
 void returnFreedMemory() { malloc_trim(0); }
+
+void pageInOwnCode() { dl_iterate_phdr(pageInIfOwn, nullptr); }
 
 void* allocatePages(std::size_t bytes) {
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -15,6 +15,10 @@ void keepFreedMemory();
 /// Hands back what was kept. Done between scenes, it stops the gaps that one leaves from adding to those of the next.
 void returnFreedMemory();
 
+/// Has all of the game's own code and constants in memory now. Otherwise they come in page by page as each scene first
+/// runs them, and a later lap holds code at a scene that the first lap had not yet met there.
+void pageInOwnCode();
+
 /// Large blocks come straight from the system and go back to it, past the shared heap.
 [[nodiscard]] void* allocatePages(std::size_t bytes);
 void releasePages(void* block, std::size_t bytes);

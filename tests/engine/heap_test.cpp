@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <fstream>
 #include <span>
+#include <sstream>
 
 #include "engine/render/bitmap.hpp"
 
@@ -46,6 +48,37 @@ TEST(HeapTest, DiscardedRowsGiveBackWholePagesOnly) {
 
     large.discardRowsAbove(large.height + 5);  // all of it, however it is asked
     EXPECT_EQ(large.width * large.height * 4, static_cast<int>(large.bytes.size()));
+}
+
+/// How much of the memory map's part that holds `address` is in memory, and how large it is, in kB.
+std::pair<long, long> residentAndSizeOfPartWith(const void* address) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto wanted = reinterpret_cast<std::uintptr_t>(address);
+    bool isWanted = false;
+    long size = -1;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        long kilobytes = 0;
+        words >> first >> kilobytes;
+        if (const auto dash = first.find('-'); dash != std::string::npos && first.back() != ':') {
+            isWanted = std::stoull(first.substr(0, dash), nullptr, 16) <= wanted &&
+                       wanted < std::stoull(first.substr(dash + 1), nullptr, 16);
+        } else if (isWanted && first == "Size:") {
+            size = kilobytes;
+        } else if (isWanted && first == "Rss:") {
+            return {kilobytes, size};
+        }
+    }
+    return {-1, -1};
+}
+
+// Code comes into memory page by page as it first runs, so a later lap would hold code that the first had not yet met.
+TEST(HeapTest, TheGamesOwnCodeIsInMemoryFromTheStart) {
+    pageInOwnCode();
+    const auto [resident, size] = residentAndSizeOfPartWith(reinterpret_cast<const void*>(&pageInOwnCode));
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(resident, size);
 }
 
 }  // namespace
