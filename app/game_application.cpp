@@ -3,6 +3,7 @@
 #include "activities/activity_list.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/runtime.hpp"
 #include "engine/scene/director.hpp"
 #include "shell/ad_bridge.hpp"
 #include "shell/hue_sprite.hpp"
@@ -19,13 +20,6 @@ void tidyUpAfterScene() {
     Exit_PopUp_Ad_View::endPause();
 }
 
-/// Brings in the first scene and shows it. The time that the frame took does not count for the scene.
-void showFirstFrame() {
-    director().tick();
-    renderer().drawToScreen(director().drawList());
-    display().present();
-}
-
 }  // namespace
 
 bool GameApplication::launch() {
@@ -40,8 +34,9 @@ bool GameApplication::launch() {
     director().onSceneLeft(tidyUpAfterScene);
     director().replaceScene(lodingscreen::createScene());
     Plexmonde::showBannerAdsTop();
-    // On a first start the driver takes a second or two to build its programs: the title shows meanwhile.
-    if (display().isOnScreen()) showFirstFrame();
+    // On a first start the driver takes a second or two to build its programs: the title shows meanwhile. That frame
+    // only brings the title in, so the time of the build does not count for it.
+    if (display().isOnScreen()) showFrame();
     renderer().compileAhead(director().windowSize());  // the size of clipping nodes' masks
     return true;
 }

@@ -12,7 +12,6 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/folders.hpp"
 #include "engine/render/picture_cache.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene/director.hpp"
 #include "shell/title_scene.hpp"
@@ -41,9 +40,7 @@ void runFrames(desktop::OfflineAds& ads) {
         if (!director().hasFrames()) continue;
         ads.advance(now() - lastFrame);
         lastFrame = now();
-        director().tick();
-        renderer().drawToScreen(director().drawList());
-        display().present();
+        showFrame();
         frameDue = std::max(frameDue + director().frameInterval(), now());
         std::this_thread::sleep_for(Seconds(frameDue - now()));
     }

@@ -65,4 +65,10 @@ Typesetter& typesetter() { return current->typesetter; }
 PictureCache& pictures() { return current->pictures; }
 Director& director() { return current->director; }
 
+void showFrame() {
+    director().tick();
+    renderer().drawToScreen(director().drawList());
+    display().present();
+}
+
 }  // namespace engine

@@ -36,4 +36,7 @@ private:
     std::unique_ptr<Services> services_;
 };
 
+/// One frame in the window: input is handled, time passes, and the scene is drawn and shown.
+void showFrame();
+
 }  // namespace engine
