@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/worker.hpp"
 #include "engine/platform/heap.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/render/picture_cache.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/typesetter.hpp"
@@ -43,7 +44,8 @@ Runtime::Services* current = nullptr;
 
 Runtime::Runtime(const Options& options) {
     keepFreedMemory();
-    pageInOwnCode();
+    pageInCodeOf(&keepFreedMemory);  // the game's own code
+    pageInPngDecoder();
     services_ = std::make_unique<Services>(options);
     current = services_.get();
 }

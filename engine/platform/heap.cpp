@@ -21,8 +21,8 @@ bool holds(const dl_phdr_info& object, Address address) {
     });
 }
 
-int pageInIfOwn(dl_phdr_info* object, std::size_t /*size*/, void* /*data*/) {
-    if (!holds(*object, reinterpret_cast<Address>(&pageInOwnCode))) return 0;
+int pageInIfHolding(dl_phdr_info* object, std::size_t /*size*/, void* address) {
+    if (!holds(*object, *static_cast<const Address*>(address))) return 0;
     const auto pageSize = static_cast<Address>(sysconf(_SC_PAGESIZE));
     for (const Segment& segment : std::span(object->dlpi_phdr, object->dlpi_phnum)) {
         if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;  // the code and its constants
@@ -44,7 +44,10 @@ void keepFreedMemory() {
 
 void returnFreedMemory() { malloc_trim(0); }
 
-void pageInOwnCode() { dl_iterate_phdr(pageInIfOwn, nullptr); }
+void pageInCodeAt(std::uintptr_t address) {
+    Address wanted = address;
+    dl_iterate_phdr(pageInIfHolding, &wanted);
+}
 
 void* allocatePages(std::size_t bytes) {
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

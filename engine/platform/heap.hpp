@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
 
@@ -15,9 +16,13 @@ void keepFreedMemory();
 /// Hands back what was kept. Done between scenes, it stops the gaps that one leaves from adding to those of the next.
 void returnFreedMemory();
 
-/// Has all of the game's own code and constants in memory now. Otherwise they come in page by page as each scene first
-/// runs them, and a later lap holds code at a scene that the first lap had not yet met there.
-void pageInOwnCode();
+/// Has all the code and constants of the loaded object that holds `address` in memory now. Otherwise they come in
+/// page by page as each scene first runs them, and a later lap holds code at a scene that the first lap had not met.
+void pageInCodeAt(std::uintptr_t address);
+template <class Function>
+void pageInCodeOf(Function* function) {
+    pageInCodeAt(reinterpret_cast<std::uintptr_t>(function));
+}
 
 /// Large blocks come straight from the system and go back to it, past the shared heap.
 [[nodiscard]] void* allocatePages(std::size_t bytes);

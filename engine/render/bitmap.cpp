@@ -73,6 +73,8 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
+void pageInPngDecoder() { pageInCodeOf(&png_image_finish_read); }
+
 std::optional<PngHeader> readPngHeader(const std::string& path, std::string& error) { return Png().open(path, error); }
 
 std::optional<Bitmap> readPng(const std::string& path, std::string& error) {

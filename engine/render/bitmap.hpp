@@ -45,5 +45,7 @@ struct PngHeader {
 [[nodiscard]] std::optional<PngHeader> readPngHeader(const std::string& path, std::string& error);
 [[nodiscard]] std::optional<Bitmap> readPng(const std::string& path, std::string& error);
 [[nodiscard]] bool writePng(const std::string& path, Bitmap bitmap, std::string& error);
+/// The decoder takes other paths of its code for other kinds of picture, which the scenes meet in their own order.
+void pageInPngDecoder();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
@@ -74,11 +75,15 @@ std::pair<long, long> residentAndSizeOfPartWith(const void* address) {
 }
 
 // Code comes into memory page by page as it first runs, so a later lap would hold code that the first had not yet met.
-TEST(HeapTest, TheGamesOwnCodeIsInMemoryFromTheStart) {
-    pageInOwnCode();
-    const auto [resident, size] = residentAndSizeOfPartWith(reinterpret_cast<const void*>(&pageInOwnCode));
-    EXPECT_GT(size, 0);
-    EXPECT_EQ(resident, size);
+TEST(HeapTest, TheGamesCodeAndTheDecodersAreInMemoryFromTheStart) {
+    pageInCodeOf(&keepFreedMemory);
+    pageInPngDecoder();
+    for (const void* code :
+         {reinterpret_cast<const void*>(&keepFreedMemory), reinterpret_cast<const void*>(&png_image_finish_read)}) {
+        const auto [resident, size] = residentAndSizeOfPartWith(code);
+        EXPECT_GT(size, 0);
+        EXPECT_EQ(resident, size) << "of the part at " << code;
+    }
 }
 
 }  // namespace
