@@ -21,6 +21,8 @@ public:
 
     /// Entries added after this call wait for the next frame.
     void beginFrame();
+    /// Gives back the room that a busier scene took, which the list would otherwise keep for good.
+    void releaseSpareRoom() { entries_.shrink_to_fit(); }
     /// Steps the entries of the nodes for which `mayStep` holds.
     void step(double seconds, const std::function<bool(const Node&)>& mayStep);
 

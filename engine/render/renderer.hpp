@@ -24,6 +24,8 @@ public:
     [[nodiscard]] Bitmap capture(const DrawList& list, int width, int height, Color background = kBlack);
     /// Waits until all that was drawn is really there.
     static void finish();
+    /// Called when a scene is left. Its record of the still scenery goes, which a scene of many items leaves large.
+    void releaseUnused() { scenery_ = {}; }
 
 private:
     [[nodiscard]] Batch::Programs ownPrograms();

@@ -6,6 +6,7 @@
 #include "engine/platform/heap.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/typesetter.hpp"
 #include "engine/scene/animated_node.hpp"
 
@@ -47,6 +48,9 @@ void Director::leaveScene(std::uint64_t picturesToRelease) {
     input_.forgetClaimers();
     scene_.reset();
     actions_.beginFrame();  // lets go of the pictures that its actions held
+    actions_.releaseSpareRoom();
+    timers_.releaseSpareRoom();
+    renderer().releaseUnused();
     pictures().releaseUnused(picturesToRelease);
     soundBoard().device().releaseUnused();
     typesetter().releaseUnused();

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -59,6 +61,36 @@ TEST_F(DirectorTest, APictureToDecodeFirstGoesBeforeTheLargerOnesAskedForWithIt)
     }
     EXPECT_TRUE(isUploaded("card.png"));
     EXPECT_FALSE(isUploaded("wall 2.png")) << "the card waited for the walls";
+}
+
+// A long game passes through scenes of every size: what the busiest made its lists grow to must not stay for the rest.
+TEST_F(DirectorTest, ABusySceneLeavesNoRoomBehindInTheHeap) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own, which this count does not see";
+#endif
+    writePicture("dot.png", {2, 2}, kRedPixel);
+    const auto sceneOf = [](int sprites) {
+        auto scene = Scene::of<Layer>("scene");
+        for (int index = 0; index < sprites; ++index) {  // side by side, so that all of them are drawn
+            const Vec2 position{static_cast<float>(10 * (index % 100)), static_cast<float>(10 * (index / 100))};
+            addSprite(*scene, "dot.png", position)->run(forever(delay(1)));
+        }
+        return scene;
+    };
+    const auto heapAfterSceneOf = [&](int sprites) {
+        for (const int count : {sprites, 1}) {
+            director().replaceScene(sceneOf(count));
+            for (int frames = 0; frames < 10; ++frames) {
+                frame();
+                renderer().drawToScreen(director().drawList());  // the renderer watches for still scenery
+                Renderer::finish();
+            }
+        }
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<long>(heap.uordblks + heap.hblkhd);  // the largest blocks come straight from the system
+    };
+    const long afterSmallOne = heapAfterSceneOf(1);
+    EXPECT_LT(heapAfterSceneOf(5000) - afterSmallOne, 64 * 1024);
 }
 
 TEST_F(DirectorTest, NoBuildOrBreakArrivesAsOneLongStep) {

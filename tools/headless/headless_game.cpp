@@ -142,10 +142,9 @@ void HeadlessGame::record(const std::string& command) {
 }
 
 void HeadlessGame::forgetHistory() {
-    script_.clear();
-    sounds_.clear();
-    adCalls_.clear();
-    log_.clear();
+    // Swapped for empty ones, since a cleared one would keep the room that the longest activity's record took.
+    std::string().swap(script_);
+    for (auto* list : {&sounds_, &adCalls_, &log_}) std::vector<std::string>().swap(*list);
 }
 
 std::string HeadlessGame::pendingWait() const {
