@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "shell/activity_table.hpp"
@@ -24,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage = "Usage: quintavell-bench [--json] [--laps N]\n";
 constexpr int kFloorFrames = 300;
+constexpr std::uint64_t kSeed = 1;
+constexpr double kMegabyte = 1024.0 * 1024.0;
 
 double rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -73,16 +77,28 @@ double residentMegabytes() {
     long size = 0;
     long resident = 0;
     statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
-/// The most memory held at the end of a frame, exactly, where `peakMegabytes` may be 2 MB off.
-struct ResidentPeak {
-    double megabytes = 0;
-    void look() { megabytes = std::max(megabytes, residentMegabytes()); }
+/// What the game and the driver have taken from the heap and not given back, in MB, without the freed pages that it
+/// still holds. The pixels on their way to the GPU are not in it, since they come straight from the system.
+double heapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+/// The most memory held at the end of a frame, exactly, where `peakMegabytes` may be 2 MB off; and the most in use in
+/// the heap, which moves far less from run to run, since where the freed pages lie depends on the driver's threads.
+struct MemoryPeak {
+    double resident = 0;
+    double heapInUse = 0;
+    void look() {
+        resident = std::max(resident, residentMegabytes());
+        heapInUse = std::max(heapInUse, heapInUseMegabytes());
+    }
 };
 
-void measureActivity(HeadlessGame& game, int activity, Json& scenes, ResidentPeak& peak) {
+void measureActivity(HeadlessGame& game, int activity, Json& scenes, MemoryPeak& peak) {
     showBackdropAlone(game);
     Clock::time_point start = Clock::now();
     game.open(activity);
@@ -113,16 +129,19 @@ double peakMegabytes() {
     return rounded(static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-/// The times are those of the first lap; further laps are played for the memory's sake.
+/// The times are those of the first lap; further laps are played for the memory's sake. Each lap deals the same
+/// chances, so that the laps differ only in what the game has kept from the ones before.
 Json measure(int laps) {
-    HeadlessGame game;
+    HeadlessGame game({.seed = kSeed});
     Json report{{"floor_ms", measureFloor(game)}, {"peak_rss_mb", 0}, {"scenes", Json::object()}};
     for (int lap = 1; lap <= laps; ++lap) {
+        chance() = Random(kSeed);
         Json scenes;
-        ResidentPeak lapPeak;
+        MemoryPeak lapPeak;
         for (int activity = 1; activity <= kActivityCount; ++activity) measureActivity(game, activity, scenes, lapPeak);
         if (lap == 1) report["scenes"] = scenes;
-        report["frame_end_peak_mb_by_lap"].push_back(rounded(lapPeak.megabytes));
+        report["frame_end_peak_mb_by_lap"].push_back(rounded(lapPeak.resident));
+        report["heap_peak_mb_by_lap"].push_back(rounded(lapPeak.heapInUse));
         if (laps > 1) report["peak_rss_mb_by_lap"].push_back(peakMegabytes());
     }
     report["peak_rss_mb"] = peakMegabytes();
@@ -143,7 +162,8 @@ void printTable(const Json& report) {
     }
     std::cout << "\nFloor: " << floor
               << " ms. Peak memory in MB: " << report.value("peak_rss_mb_by_lap", report["peak_rss_mb"])
-              << "; the most at the end of a frame, lap by lap: " << report["frame_end_peak_mb_by_lap"] << ".\n";
+              << "; the most at the end of a frame, lap by lap: " << report["frame_end_peak_mb_by_lap"]
+              << "; the most in use in the heap, lap by lap: " << report["heap_peak_mb_by_lap"] << ".\n";
 }
 
 }  // namespace
