@@ -14,6 +14,7 @@
 #include "engine/render/picture_cache.hpp"
 #include "engine/runtime.hpp"
 #include "engine/scene/director.hpp"
+#include "engine/store/store.hpp"
 #include "shell/title_scene.hpp"
 
 namespace {
@@ -83,5 +84,10 @@ int main(int count, char** arguments) {
         }
         mode = Display::Mode::Fullscreen;
     }
-    return play(mode);
+    try {
+        return play(mode);
+    } catch (const StoreInUse& inUse) {
+        std::fprintf(stderr, "Quintavell is already running with the data folder \"%s\".\n", inUse.folder.c_str());
+        return 1;
+    }
 }

@@ -19,16 +19,24 @@ int promised = 0;
 int charged = 0;
 std::vector<BalanceLabel*> labels;
 
-void setBalance(long long balance) {
-    Total_Coin = static_cast<int>(std::clamp<long long>(balance, 0, INT_MAX));
-    for (BalanceLabel* label : labels) label->refresh();
-    store().setInt(kBalanceKey, Total_Coin);
+int withinLimits(long long balance) { return static_cast<int>(std::clamp<long long>(balance, 0, INT_MAX)); }
+
+/// The file holds what the balance will be, so that a payment still on its way survives a kill.
+void storeBooked() {
+    store().setInt(kBalanceKey, booked());
     store().flush();
+}
+
+void setBalance(long long balance) {
+    Total_Coin = withinLimits(balance);
+    for (BalanceLabel* label : labels) label->refresh();
+    storeBooked();
 }
 
 }  // namespace
 
 void load() {
+    store().requireKinds({{kStartedKey, Store::Kind::Bool}, {kBalanceKey, Store::Kind::Number}});
     if (store().getBool(kStartedKey)) {
         Total_Coin = std::max(0, store().getInt(kBalanceKey));
         log::debug(format("Total_Coin=%d", Total_Coin));
@@ -41,19 +49,27 @@ void load() {
 
 void add(int amount) { setBalance(static_cast<long long>(Total_Coin) + amount); }
 
-void promise(int amount) { promised += amount; }
+void promise(int amount) {
+    promised += amount;
+    storeBooked();
+}
 
 void payOut(int amount) {
     promised -= amount;
     add(amount);
 }
 
-void charge(int amount) { charged += amount; }
+void charge(int amount) {
+    charged += amount;
+    storeBooked();
+}
 
 void collect(int amount) {
     charged -= amount;
     add(-amount);
 }
+
+int booked() { return withinLimits(static_cast<long long>(Total_Coin) + promised - charged); }
 
 bool canAfford(int price) { return Total_Coin - charged >= price; }
 

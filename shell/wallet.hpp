@@ -3,11 +3,11 @@
 #include "app/globals.hpp"
 #include "engine/scene/label.hpp"
 
-/// The only way to change `Total_Coin`. Every change is stored and shown at once, and stays within 0 and the largest
-/// int.
+/// The only way to change `Total_Coin`. Every change is shown at once, and stays within 0 and the largest int.
 ///
 /// Coins take time to fly. So that none is lost on the way, a payment is first booked whole and then made piece by
-/// piece, and what is still open when the scene is left is settled there and then.
+/// piece, and what is still open when the scene is left is settled there and then. The store holds the balance as it
+/// will be once every open payment is made, from the moment that a payment is booked.
 namespace game::wallet {
 
 /// Reads the stored balance, or on the first run stores the starting one.
@@ -25,6 +25,8 @@ void charge(int amount);
 /// Takes a piece of what was charged.
 void collect(int amount);
 
+/// The balance once every open payment is made: what the store holds.
+[[nodiscard]] int booked();
 /// Tests against the balance less what was charged and not yet taken.
 [[nodiscard]] bool canAfford(int price);
 void settle();

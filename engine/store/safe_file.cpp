@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -56,6 +58,22 @@ bool replaceFile(const std::string& path, std::string_view contents, FileCalls& 
     std::remove(draft.c_str());
     log::error("Cannot write \"" + path + "\": " + std::generic_category().message(error));
     return false;
+}
+
+FileLock::FileLock(const std::string& path) : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (file_ < 0) return;
+    int result = 0;
+    do {
+        result = flock(file_, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return;
+    heldElsewhere_ = errno == EWOULDBLOCK;
+    if (!heldElsewhere_) log::error("Cannot lock \"" + path + "\": " + std::generic_category().message(errno));
+    ::close(std::exchange(file_, -1));
+}
+
+FileLock::~FileLock() {
+    if (file_ >= 0) ::close(file_);
 }
 
 void removeAbandonedDrafts(const std::string& path) {

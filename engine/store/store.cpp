@@ -18,6 +18,7 @@ Store::Store(std::string folder, std::shared_ptr<FileCalls> calls)
     : folder_(std::move(folder)), calls_(std::move(calls)), values_(std::make_unique<Json>(Json::object())) {
     std::error_code ignored;  // a folder that cannot be made shows when the first flush fails
     std::filesystem::create_directories(folder_, ignored);
+    if (lock_.emplace(folder_ + "/store.lock"); lock_->isHeldElsewhere()) throw StoreInUse(folder_);
     removeAbandonedDrafts(path());
     if (!std::filesystem::exists(path(), ignored)) return;
     std::ostringstream text;
@@ -31,14 +32,27 @@ Store::Store(std::string folder, std::shared_ptr<FileCalls> calls)
 
 Store::~Store() { fileWriter().waitUntilIdle(); }
 
-void Store::setDamagedFileAside() const {
+void Store::requireKinds(const std::map<std::string, Kind>& kinds) {
+    for (const auto& [key, kind] : kinds) {
+        const auto value = values_->find(key);
+        const bool isBool = kind == Kind::Bool;
+        if (value == values_->end() || (isBool ? value->is_boolean() : value->is_number())) continue;
+        const std::string reason =
+            format(" (\"%s\" is of type %s, not %s)", key.c_str(), value->type_name(), isBool ? "boolean" : "number");
+        *values_ = Json::object();
+        return setDamagedFileAside(reason);
+    }
+}
+
+void Store::setDamagedFileAside(const std::string& reason) const {
     std::error_code error;
     std::string aside = path() + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number) {
         aside = format("%s.damaged-%d", path().c_str(), number);
     }
     std::filesystem::rename(path(), aside, error);
-    log::error("\"" + path() + "\" is damaged; " + (error ? "it cannot be set aside" : "it is now \"" + aside + "\""));
+    log::error("\"" + path() + "\" is damaged" + reason + "; " +
+               (error ? "it cannot be set aside" : "it is now \"" + aside + "\""));
 }
 
 bool Store::getBool(const std::string& key) const { return values_->value(key, Json()) == true; }

@@ -1,23 +1,45 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/store/safe_file.hpp"
 
 namespace engine {
 
+/// Another program has the folder's store open.
+class StoreInUse : public std::runtime_error {
+public:
+    explicit StoreInUse(const std::string& folder)
+        : std::runtime_error("\"" + folder + "\" is in use by another program"), folder(folder) {}
+
+    std::string folder;
+};
+
 /// Values that outlive the program: one flat JSON object in "store.json" of the writable folder.
+///
+/// A store locks its folder while it lives, so that no two programs write over each other's values.
 class Store {
 public:
-    /// A damaged file is logged, set aside under another name and treated as absent.
+    enum class Kind { Bool, Number };
+
+    /// Throws StoreInUse where another store has the folder, in this process or another. Where the folder cannot be
+    /// locked at all, as where it cannot be made, it goes on without. A damaged file is logged, set aside under
+    /// another name and treated as absent.
     explicit Store(std::string folder, std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());
     /// Waits for the last flush.
     ~Store();
 
     [[nodiscard]] const std::string& folder() const { return folder_; }
+
+    /// A file that holds a value of another kind under one of these keys is damaged too, and is treated so. To be
+    /// called before anything is set.
+    void requireKinds(const std::map<std::string, Kind>& kinds);
 
     /// A key that is missing, or holds something else, reads as false or 0. A number too large is clamped.
     [[nodiscard]] bool getBool(const std::string& key) const;
@@ -30,10 +52,12 @@ public:
 
 private:
     [[nodiscard]] std::string path() const { return folder_ + "/store.json"; }
-    void setDamagedFileAside() const;
+    /// Logs the reason, if any, with the new name.
+    void setDamagedFileAside(const std::string& reason = "") const;
 
     std::string folder_;
     std::shared_ptr<FileCalls> calls_;
+    std::optional<FileLock> lock_;
     std::unique_ptr<nlohmann::json> values_;
     std::atomic<unsigned> lastFlush_ = 0;
 };

@@ -72,15 +72,15 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndNoEarlierOneIsOverwritten) {
 TEST_F(StoreTest, WhicheverStepOfAWriteFailsOrIsTheLastTheOldFileIsWhole) {
     const std::string old = R"({"coins": 500})";
     const auto onDisk = [&] {
-        std::ifstream file(folder.pathOf("data/store.json"));
+        std::ifstream file(folder.pathOf("saved/store.json"));
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    writeFile("data/store.json", old);
+    writeFile("saved/store.json", old);
 
     for (int failingStep = 0;; ++failingStep) {
         int steps = 0;
         errors.clear();
-        Store watched(folder.pathOf("data"), std::make_shared<WatchedCalls>([&] {
+        Store watched(folder.pathOf("saved"), std::make_shared<WatchedCalls>([&] {
                           EXPECT_EQ(onDisk(), old) << "what a kill at this moment would leave";
                           return steps++ == failingStep;
                       }));
@@ -90,7 +90,7 @@ TEST_F(StoreTest, WhicheverStepOfAWriteFailsOrIsTheLastTheOldFileIsWhole) {
         if (steps <= failingStep) break;  // it ran out of steps to fail
         EXPECT_EQ(onDisk(), old);
         EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left")));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.pathOf("data")), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.pathOf("saved")), {}), 2);  // and the lock
     }
     EXPECT_EQ(onDisk(), "{\"coins\":600}\n");
 }
@@ -101,15 +101,31 @@ TEST_F(StoreTest, OnlyTheDraftsOfWritersThatAreGoneAreRemoved) {
     waitpid(gone, nullptr, 0);
     const std::vector<std::string> kept{format("store.json.%d.new", getpid()), "store.json.damaged", "store.json.x.new",
                                         format("other.json.%d.new", gone)};
-    for (const std::string& name : kept) writeFile("data/" + name, "{}");
-    writeFile(format("data/store.json.%d.new", gone), "{");
+    for (const std::string& name : kept) writeFile("saved/" + name, "{}");
+    writeFile(format("saved/store.json.%d.new", gone), "{");
 
-    const Store store(folder.pathOf("data"));
+    const Store store(folder.pathOf("saved"));
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.pathOf("data"))) {
-        left.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.pathOf("saved"))) {
+        if (entry.path().filename() != "store.lock") left.push_back(entry.path().filename().string());
     }
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
+TEST_F(StoreTest, AFolderHasOneStoreAtATime) {
+    {
+        Store first(folder.path());
+        EXPECT_THROW(Store{folder.path()}, StoreInUse);
+        first.setInt("coins", 4);
+        first.flush();
+    }
+    EXPECT_EQ(Store(folder.path()).getInt("coins"), 4);
+    try {
+        const Store second(folder.pathOf("data"));
+        ADD_FAILURE() << "the running game's folder was opened twice";
+    } catch (const StoreInUse& inUse) {
+        EXPECT_EQ(inUse.folder, folder.pathOf("data"));
+    }
 }
 
 TEST_F(StoreTest, AFlushDoesNotWaitForTheDiskAndTheLatestValueArrives) {

@@ -20,7 +20,7 @@ int setting(const char* name, int otherwise) {
 
 void checkWallet() {
     if (!wallet::canAfford(0)) throw std::runtime_error("more was spent than the wallet holds");
-    if (store().getInt("TotalGameCoin") != Total_Coin) throw std::runtime_error("the balance is not the stored one");
+    if (store().getInt("TotalGameCoin") != wallet::booked()) throw std::runtime_error("the store lags the bookings");
 }
 
 int turnsToFinish(int activity) {

@@ -41,6 +41,18 @@ class ReplayTest(unittest.TestCase):
         self.replay("", "--data-dir", "kept", "--seed", "3", "script")
         self.assertEqual(json.loads(self.replay("state\n", "--data-dir", "kept").stdout)["coins"], 12)
 
+    def test_one_game_at_a_time_has_a_data_folder_and_a_killed_one_frees_it(self):
+        with subprocess.Popen([BUILD / "quintavell-replay", "--data-dir", "kept"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True, cwd=self.folder, bufsize=1) as first:
+            first.stdin.write("coins 40\nstate\n")
+            self.assertIn('"stored":40', first.stdout.readline())
+            second = self.replay("coins 90\nstate\n", "--data-dir", "kept")
+            self.assertEqual((second.returncode, second.stdout), (1, ""))
+            self.assertEqual(second.stderr, 'Quintavell is already running with the data folder "kept".\n')
+            self.assertEqual(json.loads(self.replay("state\n", "--data-dir", "other").stdout)["coins"], 500)
+            first.kill()
+        self.assertEqual(json.loads(self.replay("state\n", "--data-dir", "kept").stdout)["stored"], 40)
+
     def test_a_bad_line_stops_it_with_its_number(self):
         for line, expected in (("jump", "one of"), ("open 14", "1..13"), ("tap 1", "tap X Y"), ("wait -1", "SECONDS"),
                                ("down 1 nan", "down X Y"), ("coins 1.5", "coins N"), ("up now", "up")):

@@ -43,6 +43,9 @@ class LauncherTest(unittest.TestCase):
 
     def start_game(self, program, size):
         self.start_screen()
+        return self.open_window(program, size)
+
+    def open_window(self, program, size):
         game = self.start(program)
         window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Quintavell$").strip()
         self.xdotool("windowmove", window, 0, 0, "windowsize", window, *size, "windowfocus", window)
@@ -100,6 +103,16 @@ class LauncherTest(unittest.TestCase):
 
         shutil.rmtree(prefix / "share")
         self.assert_refuses(prefix / "bin/quintavell", "assets")
+
+    def test_a_second_copy_stops_at_once_and_a_killed_one_leaves_no_lock(self):
+        game = self.start_game(BUILD / "quintavell", (800, 600))
+        self.wait_for("Loading_Screen_play_button.png", 674, 136)
+        self.assert_refuses(BUILD / "quintavell", "already running")
+        game.kill()
+        game.wait(PATIENCE)
+        self.open_window(BUILD / "quintavell", (800, 600))
+        self.wait_for("Loading_Screen_play_button.png", 674, 136)
+        self.assertEqual(self.stored_coins(), 500)
 
     def test_without_a_display_or_gl_it_says_so_in_one_line(self):
         self.assert_refuses(BUILD / "quintavell", "display")

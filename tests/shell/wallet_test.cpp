@@ -8,52 +8,72 @@
 namespace game {
 namespace {
 
-TEST(WalletStartUp, ReadsWhateverTheStoreHolds) {
+TEST(WalletStartUp, ReadsWhateverTheStoreHoldsAndSetsADamagedOneAside) {
     const struct {
         const char* stored;
         int balance;
         const char* logLine;
+        bool damaged;
     } cases[] = {
-        {"{}", 500, "energy_store=500"},
-        {R"({"TotalGameCoin": 7})", 500, "energy_store=500"},
-        {R"({"OnceCoinboolset": true)", 500, "energy_store=500"},
-        {R"({"OnceCoinboolset": true, "TotalGameCoin": 120})", 120, "Total_Coin=120"},
-        {R"({"OnceCoinboolset": true})", 0, "Total_Coin=0"},
-        {R"({"OnceCoinboolset": true, "TotalGameCoin": -40})", 0, "Total_Coin=0"},
-        {R"({"OnceCoinboolset": true, "TotalGameCoin": 1e99})", INT_MAX, "Total_Coin=2147483647"},
+        {"{}", 500, "energy_store=500", false},
+        {R"({"TotalGameCoin": 7})", 500, "energy_store=500", false},
+        {R"({"OnceCoinboolset": true)", 500, "energy_store=500", true},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": 120, "Other": "x"})", 120, "Total_Coin=120", false},
+        {R"({"OnceCoinboolset": true})", 0, "Total_Coin=0", false},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": -40})", 0, "Total_Coin=0", false},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": 1e99})", INT_MAX, "Total_Coin=2147483647", false},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": 12.9})", 12, "Total_Coin=12", false},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": "1234"})", 500, "energy_store=500", true},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": null})", 500, "energy_store=500", true},
+        {R"({"OnceCoinboolset": "true", "TotalGameCoin": 1234})", 500, "energy_store=500", true},
+        {R"({"OnceCoinboolset": 1, "TotalGameCoin": 1234})", 500, "energy_store=500", true},
     };
-    for (const auto& [stored, balance, logLine] : cases) {
+    for (const auto& [stored, balance, logLine, damaged] : cases) {
         const TemporaryFolder folder;
         std::ofstream(folder.pathOf("store.json")) << stored;
         for (int launch = 1; launch <= 2; ++launch) {
             HeadlessGame game({.dataFolder = folder.path()});
             EXPECT_EQ(Total_Coin, balance) << stored;
-            EXPECT_THAT(game.takeLog(), Contains(launch == 1 ? logLine : format("Total_Coin=%d", balance)));
+            const std::vector<std::string> log = game.takeLog();
+            EXPECT_THAT(log, Contains(launch == 1 ? logLine : format("Total_Coin=%d", balance))) << stored;
+            const auto damage = [](const std::string& line) { return line.find("damaged") != std::string::npos; };
+            EXPECT_EQ(std::ranges::count_if(log, damage), launch == 1 && damaged) << stored;
         }
+        std::ifstream aside(folder.pathOf("store.json.damaged"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged ? stored : "") << stored;
     }
 }
 
 using WalletTest = BareActivityTest;
 
-TEST_F(WalletTest, CoinsAreCountedShownAndStoredAsTheyLand) {
+TEST_F(WalletTest, APaymentIsStoredWholeWhenBookedAndCountedAndShownAsItsCoinsLand) {
     payForActivity(*activity().panel);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 600);
     game.wait(0.28);
     EXPECT_EQ(Total_Coin, 500);
     for (int coin = 1; coin <= 10; ++coin) {
         game.wait(0.15);
-        EXPECT_EQ(HeadlessGame::storedCoins(), 500 + 10 * coin);
+        EXPECT_EQ(Total_Coin, 500 + 10 * coin);
         EXPECT_EQ(activity().panel->Coin_Label->text(), std::to_string(500 + 10 * coin));
+        EXPECT_EQ(HeadlessGame::storedCoins(), 600);
     }
     EXPECT_EQ(game.takeSounds(), std::vector<std::string>(10, "QX_Coin Collect.mp3"));
 }
 
-TEST_F(WalletTest, APurchaseStillBeingPaidCountsAgainstTheNext) {
+TEST_F(WalletTest, APurchaseStillBeingPaidIsStoredAndCountsAgainstTheNext) {
     game.setCoins(290);
-    for (int tap = 0; tap < 3; ++tap) game.tap(BareActivity::kBadge);
+    game.tap(BareActivity::kBadge);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 190);
+    game.setCoins(250);  // as a reward may come while the coins fly
+    EXPECT_EQ(HeadlessGame::storedCoins(), 150);
+    game.tap(BareActivity::kBadge);
+    game.tap(BareActivity::kBadge);
     EXPECT_TRUE(activity().popup->isOpen());
+    EXPECT_EQ(HeadlessGame::storedCoins(), 50);
     game.wait(2);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 90);
-    EXPECT_THAT(game.takeLog(), Contains("Total_Coin---90"));
+    EXPECT_EQ(Total_Coin, 50);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 50);
+    EXPECT_THAT(game.takeLog(), Contains("Total_Coin---50"));
 }
 
 TEST_F(WalletTest, TheBalanceDoesNotOverflow) {

@@ -1,6 +1,7 @@
 #include "tests/support/engine_test.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/folders.hpp"
@@ -69,6 +70,7 @@ void EngineTest::writePicture(const std::string& name, Vec2 size, Pixel upper, s
 }
 
 void EngineTest::writeFile(const std::string& name, const std::string& contents) const {
+    std::filesystem::create_directories(std::filesystem::path(folder.pathOf(name)).parent_path());
     std::ofstream(folder.pathOf(name)) << contents;
 }
 

@@ -46,6 +46,7 @@ protected:
 
     /// The upper half in one colour and the lower in another.
     void writePicture(const std::string& name, Vec2 size, Pixel upper, std::optional<Pixel> lower = {}) const;
+    /// Makes the folders on its way.
     void writeFile(const std::string& name, const std::string& contents) const;
     /// The contents of one of the game's own baked files.
     [[nodiscard]] static std::string bakedFile(const std::string& name);

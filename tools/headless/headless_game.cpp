@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/application.hpp"
 #include "engine/audio/sound_board.hpp"
@@ -34,12 +36,17 @@ HeadlessGame::HeadlessGame(const Options& options) {
     hair_value = 0;
 
     loadApplication(nullptr);
-    runtime_.emplace(Runtime::Options{
-        .assetFolder = findAssetFolder("quintavell"),
-        .writableFolder = options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder,
-        .frameSize = options.frameSize,
-        .seed = options.seed,
-        .clock = [this] { return time_; }});
+    try {
+        runtime_.emplace(Runtime::Options{
+            .assetFolder = findAssetFolder("quintavell"),
+            .writableFolder = options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder,
+            .frameSize = options.frameSize,
+            .seed = options.seed,
+            .clock = [this] { return time_; }});
+    } catch (...) {
+        log::setSink({});  // no destructor runs to do it
+        throw;
+    }
     soundBoard().onStart([this](const std::string& file) { sounds_.push_back(file); });
     Application::current().launch();
     frame();
@@ -184,7 +191,9 @@ void HeadlessGame::saveShot(const std::string& path) {
 
 int HeadlessGame::storedCoins() {
     fileWriter().waitUntilIdle();
-    return Store(store().folder()).getInt("TotalGameCoin");
+    std::ifstream file(store().folder() + "/store.json");  // not through a store, which would find the folder locked
+    const nlohmann::json values = nlohmann::json::parse(file, nullptr, false);
+    return values.is_object() ? values.value("TotalGameCoin", 0) : 0;
 }
 
 std::vector<std::string> HeadlessGame::takeLog() {

@@ -32,6 +32,7 @@ public:
     };
 
     HeadlessGame() : HeadlessGame(Options{}) {}
+    /// Throws StoreInUse where another game has the data folder.
     explicit HeadlessGame(const Options& options);
     ~HeadlessGame();
 
@@ -72,7 +73,7 @@ public:
     /// Throws if the file cannot be written.
     static void saveShot(const std::string& path);
 
-    /// The balance in the file, once all writes are done.
+    /// The balance in the file, once all writes are done; 0 where there is none.
     [[nodiscard]] static int storedCoins();
     /// Each of these returns what has happened since it was last called.
     std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }

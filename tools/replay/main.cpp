@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "engine/core/asset_folder.hpp"
+#include "engine/store/store.hpp"
 #include "tools/replay/commands.hpp"
 
 namespace {
 
 constexpr int kAssetFailed = 1;
+constexpr int kInUse = 1;
 constexpr int kBadInput = 2;
 constexpr const char* kUsage = "Usage: quintavell-replay [--data-dir DIR] [--seed N] [SCRIPT]\n";
 
@@ -44,6 +46,9 @@ int replay(const game::HeadlessGame::Options& options, std::istream& script) {
             game::runCommand(game, line, std::cout);
         }
         return engine::assets().failures().empty() ? 0 : kAssetFailed;
+    } catch (const engine::StoreInUse& inUse) {
+        std::cerr << "Quintavell is already running with the data folder \"" << inUse.folder << "\".\n";
+        return kInUse;
     } catch (const std::exception& fault) {
         std::cerr << "line " << number << ": " << fault.what() << '\n';
         return kBadInput;

@@ -84,7 +84,8 @@ TEST_F(CashMachineTest, EveryNoteMakesOneStoredTransferEvenWithinOneLongFrame) {
     catchNotesWorth(120);
     waitForThePopup();
     game.wait(0.3);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 520);
+    EXPECT_EQ(Total_Coin, 520);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 620);
     EXPECT_EQ(amount(), 100);
     EXPECT_THAT(soundBoard().soundingLoops(), ElementsAre("cashCount.mp3"));
     EXPECT_FALSE(shows("close_Button_ATM.png"));

@@ -57,7 +57,8 @@ TEST_F(ContestTest, OneTapBuysAndTheNextAppliesAndTheBadgeStaysAway) {
 
     tapItem(5);
     game.wait(0.52);
-    EXPECT_EQ(HeadlessGame::storedCoins(), 50);
+    EXPECT_EQ(Total_Coin, 50);
+    EXPECT_EQ(HeadlessGame::storedCoins(), 0);
     EXPECT_FALSE(shows("Speakers_5_contest.png"));
 
     tapItem(5);
