@@ -61,12 +61,7 @@ bool replaceFile(const std::string& path, std::string_view contents, FileCalls& 
 }
 
 FileLock::FileLock(const std::string& path) : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (file_ < 0) return;
-    int result = 0;
-    do {
-        result = flock(file_, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) return;
+    if (file_ < 0 || flock(file_, LOCK_EX | LOCK_NB) == 0) return;  // it does not wait, so no signal breaks it off
     heldElsewhere_ = errno == EWOULDBLOCK;
     if (!heldElsewhere_) log::error("Cannot lock \"" + path + "\": " + std::generic_category().message(errno));
     ::close(std::exchange(file_, -1));
