@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/worker.hpp"
@@ -62,11 +63,18 @@ int Store::getInt(const std::string& key) const {
     return value.is_number() ? static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)) : 0;
 }
 
-void Store::setBool(const std::string& key, bool value) { (*values_)[key] = value; }
+void Store::set(const std::string& key, const Json& value) {
+    Json& held = (*values_)[key];
+    changed_ = changed_ || held != value;
+    held = value;
+}
 
-void Store::setInt(const std::string& key, int value) { (*values_)[key] = value; }
+void Store::setBool(const std::string& key, bool value) { set(key, value); }
+
+void Store::setInt(const std::string& key, int value) { set(key, value); }
 
 void Store::flush() {
+    if (!std::exchange(changed_, false)) return;
     fileWriter().add([this, number = ++lastFlush_, contents = values_->dump() + "\n"] {
         if (number == lastFlush_) replaceFile(path(), contents, *calls_);  // a slow disk skips to the latest
     });

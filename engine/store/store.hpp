@@ -47,18 +47,21 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
 
-    /// Replaces the file atomically, in the background. A failure is logged and leaves the old file whole.
+    /// Replaces the file atomically, in the background, unless nothing was changed since the last flush. A failure is
+    /// logged and leaves the old file whole.
     void flush();
 
 private:
     [[nodiscard]] std::string path() const { return folder_ + "/store.json"; }
     /// Logs the reason, if any, with the new name.
     void setDamagedFileAside(const std::string& reason = "") const;
+    void set(const std::string& key, const nlohmann::json& value);
 
     std::string folder_;
     std::shared_ptr<FileCalls> calls_;
     std::optional<FileLock> lock_;
     std::unique_ptr<nlohmann::json> values_;
+    bool changed_ = false;
     std::atomic<unsigned> lastFlush_ = 0;
 };
 

@@ -112,6 +112,22 @@ TEST_F(StoreTest, OnlyTheDraftsOfWritersThatAreGoneAreRemoved) {
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
+TEST_F(StoreTest, AFlushWritesOnlyWhenSomethingChanged) {
+    int calls = 0;
+    Store counted(folder.path(), std::make_shared<WatchedCalls>([&] { return ++calls, false; }));
+    const auto flushWrites = [&](const std::function<void()>& change) {
+        change();
+        counted.flush();
+        fileWriter().waitUntilIdle();
+        return std::exchange(calls, 0) > 0;
+    };
+    EXPECT_TRUE(flushWrites([&] { counted.setInt("coins", 5); }));
+    EXPECT_FALSE(flushWrites([&] { counted.setInt("coins", 5); }));
+    EXPECT_FALSE(flushWrites([] {}));
+    EXPECT_TRUE(flushWrites([&] { counted.setBool("flag", false); }));
+    EXPECT_TRUE(flushWrites([&] { counted.setInt("flag", 0); }));
+}
+
 TEST_F(StoreTest, AFolderHasOneStoreAtATime) {
     {
         Store first(folder.path());
