@@ -36,6 +36,10 @@ void setBalance(long long balance) {
 }  // namespace
 
 void load() {
+    if (const std::string& problem = store().folderProblem(); !problem.empty()) {
+        log::error(format("The data folder \"%s\" %s, so the coins of this run will not be kept.",
+                          store().folder().c_str(), problem.c_str()));
+    }
     store().requireKinds({{kStartedKey, Store::Kind::Bool}, {kBalanceKey, Store::Kind::Number}});
     if (store().getBool(kStartedKey)) {
         Total_Coin = std::max(0, store().getInt(kBalanceKey));

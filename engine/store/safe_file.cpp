@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -50,20 +49,40 @@ int FileCalls::close(int file) { return ::close(file); }
 
 int FileCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 
-bool replaceFile(const std::string& path, std::string_view contents, FileCalls& calls) {
+int FileCalls::syncFolder(const std::string& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return -1;
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;  // EINVAL: a file system that needs no such sync
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return synced ? 0 : -1;
+}
+
+int replaceFile(const std::string& path, std::string_view contents, FileCalls& calls) {
     const std::string draft = draftOf(path, getpid());
     int error = writeWhole(draft, contents, calls);
     if (error == 0 && calls.rename(draft, path) != 0) error = errno;
-    if (error == 0) return true;
-    std::remove(draft.c_str());
-    log::error("Cannot write \"" + path + "\": " + std::generic_category().message(error));
-    return false;
+    if (error != 0) {
+        std::remove(draft.c_str());
+        return error;
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return calls.syncFolder(folder.empty() ? "." : folder) == 0 ? 0 : errno;
 }
 
 FileLock::FileLock(const std::string& path) : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (file_ < 0 || flock(file_, LOCK_EX | LOCK_NB) == 0) return;  // it does not wait, so no signal breaks it off
+    if (file_ < 0) {
+        const int refused = errno;
+        file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock needs no right to write
+        if (file_ < 0) {
+            error_ = refused;  // why it could not be made, where it is missing
+            return;
+        }
+    }
+    if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;  // it does not wait, so no signal breaks it off
     heldElsewhere_ = errno == EWOULDBLOCK;
-    if (!heldElsewhere_) log::error("Cannot lock \"" + path + "\": " + std::generic_category().message(errno));
+    if (!heldElsewhere_) error_ = errno;
     ::close(std::exchange(file_, -1));
 }
 

@@ -29,13 +29,15 @@ public:
     enum class Kind { Bool, Number };
 
     /// Throws StoreInUse where another store has the folder, in this process or another. Where the folder cannot be
-    /// locked at all, as where it cannot be made, it goes on without. A damaged file is logged, set aside under
-    /// another name and treated as absent.
+    /// locked at all, as where it cannot be made, it says so and goes on without. A damaged file, or anything else
+    /// where the file belongs, is logged, set aside under another name and treated as absent.
     explicit Store(std::string folder, std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());
-    /// Waits for the last flush.
+    /// Tries a failed write once more, and waits for the last flush.
     ~Store();
 
     [[nodiscard]] const std::string& folder() const { return folder_; }
+    /// Why nothing can be kept in the folder, as "cannot be made (Permission denied)"; empty where it can.
+    [[nodiscard]] const std::string& folderProblem() const { return folderProblem_; }
 
     /// A file that holds a value of another kind under one of these keys is damaged too, and is treated so. To be
     /// called before anything is set.
@@ -47,8 +49,9 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
 
-    /// Replaces the file atomically, in the background, unless nothing was changed since the last flush. A failure is
-    /// logged and leaves the old file whole.
+    /// Replaces the file atomically, in the background, unless nothing was changed since the last flush and the last
+    /// write worked. A failure leaves the old file whole. Where writes start to fail it is logged once, and so is
+    /// the write that works again.
     void flush();
 
 private:
@@ -56,12 +59,16 @@ private:
     /// Logs the reason, if any, with the new name.
     void setDamagedFileAside(const std::string& reason = "") const;
     void set(const std::string& key, const nlohmann::json& value);
+    /// On the file writer.
+    void write(const std::string& contents);
 
     std::string folder_;
     std::shared_ptr<FileCalls> calls_;
-    std::optional<FileLock> lock_;
     std::unique_ptr<nlohmann::json> values_;
+    std::string folderProblem_;
+    std::optional<FileLock> lock_;
     bool changed_ = false;
+    std::atomic<bool> failing_ = false;  // the file does not hold what was last given to the writer
     std::atomic<unsigned> lastFlush_ = 0;
 };
 

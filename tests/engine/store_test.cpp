@@ -1,6 +1,9 @@
 #include "engine/store/store.hpp"
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -27,8 +30,18 @@ public:
     int sync(int file) override { return fail() ? -1 : FileCalls::sync(file); }
     int close(int file) override { return FileCalls::close(file) != 0 || fail() ? -1 : 0; }
     int rename(const std::string& from, const std::string& to) override {
-        return fail() ? -1 : FileCalls::rename(from, to);
+        if (fail() || FileCalls::rename(from, to) != 0) return -1;
+        renamed = true;
+        return 0;
     }
+    int syncFolder(const std::string& path) override {
+        if (fail() || FileCalls::syncFolder(path) != 0) return -1;
+        syncedFolderAfterRename = renamed;
+        return 0;
+    }
+
+    bool renamed = false;
+    bool syncedFolderAfterRename = false;
 
 private:
     bool fail() {
@@ -57,42 +70,107 @@ TEST_F(StoreTest, OddValuesReadAsFalseAndZeroOrAreClampedAndOtherKeysSurvive) {
     EXPECT_TRUE(reopened.getBool("flag"));
 }
 
-TEST_F(StoreTest, ADamagedFileIsSetAsideAndNoEarlierOneIsOverwritten) {
-    for (const char* contents : {"", R"({"coins": 5)", "[1]"}) {
+TEST_F(StoreTest, ADamagedFileIsSetAsideWithTheReasonAndNoEarlierOneIsOverwritten) {
+    const struct {
+        const char* contents;
+        const char* reason;
+    } cases[] = {
+        {"", "(it is empty)"},
+        {R"({"coins": 5)", "(parse error at line 1, column 12: syntax error while parsing object"},
+        {"{\n\"coins\": 5,\n\"x\" 1}", "(parse error at line 3, column 5: syntax error while parsing object separator"},
+        {"[1]", "(it holds array, not an object)"},
+        {R"({"coins": 5, "deep": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         "(its values nest 101 levels deep, more than 100)"},
+    };
+    for (const auto& [contents, reason] : cases) {
         errors.clear();
         writeFile("store.json", contents);
         EXPECT_EQ(Store(folder.path()).getInt("coins"), 0);
-        EXPECT_THAT(errors, ElementsAre(HasSubstr("store.json")));
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("store.json\" is damaged " + std::string(reason)))) << contents;
         EXPECT_FALSE(std::filesystem::exists(folder.pathOf("store.json")));
     }
     EXPECT_EQ(std::filesystem::file_size(folder.pathOf("store.json.damaged-2")), 11U);
-    EXPECT_EQ(std::filesystem::file_size(folder.pathOf("store.json.damaged-3")), 3U);
+    EXPECT_EQ(std::filesystem::file_size(folder.pathOf("store.json.damaged-4")), 3U);
 }
 
-TEST_F(StoreTest, WhicheverStepOfAWriteFailsOrIsTheLastTheOldFileIsWhole) {
+TEST_F(StoreTest, AStoreNestedAsDeepAsItMayBeIsKept) {
+    writeFile("store.json", R"({"deep": )" + std::string(99, '[') + std::string(99, ']') + "}");
+    Store deep(folder.path());
+    deep.setInt("coins", 5);
+    deep.flush();
+    fileWriter().waitUntilIdle();
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(StoreTest, WhicheverStepOfAWriteFailsOrIsTheLastAFileIsWholeAndTheEndTriesAgain) {
     const std::string old = R"({"coins": 500})";
+    const std::string fresh = "{\"coins\":600}\n";
     const auto onDisk = [&] {
         std::ifstream file(folder.pathOf("saved/store.json"));
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    writeFile("saved/store.json", old);
 
     for (int failingStep = 0;; ++failingStep) {
+        writeFile("saved/store.json", old);
         int steps = 0;
         errors.clear();
-        Store watched(folder.pathOf("saved"), std::make_shared<WatchedCalls>([&] {
-                          EXPECT_EQ(onDisk(), old) << "what a kill at this moment would leave";
-                          return steps++ == failingStep;
-                      }));
-        watched.setInt("coins", 600);
-        watched.flush();
-        fileWriter().waitUntilIdle();
-        if (steps <= failingStep) break;  // it ran out of steps to fail
-        EXPECT_EQ(onDisk(), old);
-        EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left")));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.pathOf("saved")), {}), 2);  // and the lock
+        std::shared_ptr<WatchedCalls> calls;
+        calls = std::make_shared<WatchedCalls>([&] {
+            EXPECT_EQ(onDisk(), calls->renamed ? fresh : old) << "what a kill at this moment would leave";
+            return steps++ == failingStep;
+        });
+        bool ranOutOfSteps = false;
+        {
+            Store watched(folder.pathOf("saved"), calls);
+            watched.setInt("coins", 600);
+            watched.flush();
+            fileWriter().waitUntilIdle();
+            ranOutOfSteps = steps <= failingStep;
+            if (!ranOutOfSteps) {
+                EXPECT_EQ(onDisk(), calls->renamed ? fresh : old);
+                EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left")));
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.pathOf("saved")), {}), 2);  // lock
+            }
+        }
+        EXPECT_EQ(onDisk(), fresh) << "written as the store ends, after step " << failingStep << " failed";
+        EXPECT_TRUE(calls->syncedFolderAfterRename) << "so that a power cut keeps the new file";
+        if (ranOutOfSteps) break;
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left"), HasSubstr("can be written again")));
     }
-    EXPECT_EQ(onDisk(), "{\"coins\":600}\n");
+}
+
+TEST_F(StoreTest, AFailedWriteIsTriedAgainByEveryFlushAndLoggedWhenItFailsAndWhenItWorks) {
+    bool full = true;
+    int calls = 0;
+    const auto isOnDisk = [&] { return std::filesystem::exists(folder.pathOf("store.json")); };
+    {
+        Store store(folder.path(), std::make_shared<WatchedCalls>([&] { return ++calls, full; }));
+        const auto flushTries = [&] {
+            store.flush();
+            fileWriter().waitUntilIdle();
+            return std::exchange(calls, 0) > 0;
+        };
+        store.setInt("coins", 600);
+        EXPECT_TRUE(flushTries());
+        for (int coin = 1; coin <= 3; ++coin) EXPECT_TRUE(flushTries()) << "as a coin lands";
+        EXPECT_THAT(errors, ElementsAre("Cannot write \"" + folder.pathOf("store.json") +
+                                        "\": No space left on device; it is tried again at every change and as the "
+                                        "game ends"));
+        EXPECT_FALSE(isOnDisk());
+
+        full = false;
+        EXPECT_TRUE(flushTries());
+        EXPECT_FALSE(flushTries()) << "once it worked";
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot write"),
+                                        "\"" + folder.pathOf("store.json") + "\" can be written again"));
+
+        full = true;
+        store.setInt("coins", 700);
+        EXPECT_TRUE(flushTries());
+        EXPECT_EQ(errors.size(), 3U) << "a disk that fills again is told again";
+        full = false;  // and has room as the game ends
+    }
+    EXPECT_EQ(Store(folder.path()).getInt("coins"), 700);
 }
 
 TEST_F(StoreTest, OnlyTheDraftsOfWritersThatAreGoneAreRemoved) {
@@ -160,13 +238,67 @@ TEST_F(StoreTest, AFlushDoesNotWaitForTheDiskAndTheLatestValueArrives) {
     EXPECT_EQ(Store(folder.path()).getInt("coins"), 10);
 }
 
-TEST_F(StoreTest, AFolderThatCannotBeMadeLeavesAStoreThatWorksInMemory) {
-    Store homeless(folder.pathOf("box.png/data"));
-    homeless.setInt("coins", 3);
-    homeless.flush();
-    fileWriter().waitUntilIdle();
-    EXPECT_EQ(homeless.getInt("coins"), 3);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("store.json")));
+/// Runs `check` in a child process as a player would, since root may write anywhere. The child has no file writer.
+bool holdsForAPlayer(const std::function<bool()>& check) {
+    constexpr int kNobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool isPlayer =
+            geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        _exit(isPlayer && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StoreTest, AFolderWhereNothingCanBeKeptSaysWhyAtTheStartAndWorksInMemory) {
+    std::filesystem::create_directory_symlink(folder.pathOf("gone"), folder.pathOf("link"));
+    const struct {
+        std::string folder;
+        std::string problem;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {folder.pathOf("box.png/data"),
+         "cannot be made (Not a directory)",
+         {"Cannot lock \"" + folder.pathOf("box.png/data/store.lock") +
+          "\": Not a directory; a second copy of the game on this folder would not be noticed"}},
+        {folder.pathOf("link"),
+         "cannot be made (File exists)",
+         {"Cannot lock \"" + folder.pathOf("link/store.lock") +
+          "\": No such file or directory; a second copy of the game on this folder would not be noticed"}},
+        {folder.path(), "", {}},
+    };
+    for (const auto& [where, problem, startErrors] : cases) {
+        errors.clear();
+        Store store(where);
+        EXPECT_EQ(store.folderProblem(), problem) << where;
+        EXPECT_EQ(errors, startErrors) << where;
+        store.setInt("coins", 3);
+        store.flush();
+        fileWriter().waitUntilIdle();
+        EXPECT_EQ(store.getInt("coins"), 3);
+        EXPECT_EQ(errors, startErrors) << where << ": the first failed write tells nothing new";
+    }
+}
+
+TEST_F(StoreTest, AFolderThatAPlayerMayOnlyReadSaysSoAndItsReadOnlyLockStillLocks) {
+    writeFile("saved/store.json", R"({"coins": 4})");
+    writeFile("saved/store.lock", "");
+    chmod(folder.pathOf("saved/store.lock").c_str(), 0444);
+    chmod(folder.pathOf("saved").c_str(), 0555);
+    chmod(folder.path().c_str(), 0755);
+    EXPECT_TRUE(holdsForAPlayer([&] {
+        const auto* store = new Store(folder.pathOf("saved"));  // never destroyed, as it would wait for the writer
+        try {
+            (void)new Store(folder.pathOf("saved"));
+            return false;
+        } catch (const StoreInUse&) {
+            return store->getInt("coins") == 4 && store->folderProblem() == "cannot be written (Permission denied)";
+        }
+    }));
+    chmod(folder.pathOf("saved").c_str(), 0755);
+    chmod(folder.path().c_str(), 0700);
 }
 
 }  // namespace

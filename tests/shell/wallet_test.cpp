@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 #include <fstream>
 
 #include "activities/common/celebration.hpp"
@@ -9,11 +12,13 @@ namespace game {
 namespace {
 
 TEST(WalletStartUp, ReadsWhateverTheStoreHoldsAndSetsADamagedOneAside) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const struct {
-        const char* stored;
+        std::string stored;
         int balance;
         const char* logLine;
         bool damaged;
+        bool isPipe = false;
     } cases[] = {
         {"{}", 500, "energy_store=500", false},
         {R"({"TotalGameCoin": 7})", 500, "energy_store=500", false},
@@ -27,20 +32,29 @@ TEST(WalletStartUp, ReadsWhateverTheStoreHoldsAndSetsADamagedOneAside) {
         {R"({"OnceCoinboolset": true, "TotalGameCoin": null})", 500, "energy_store=500", true},
         {R"({"OnceCoinboolset": "true", "TotalGameCoin": 1234})", 500, "energy_store=500", true},
         {R"({"OnceCoinboolset": 1, "TotalGameCoin": 1234})", 500, "energy_store=500", true},
+        {R"({"OnceCoinboolset": true, "TotalGameCoin": 120, "Other": )" + deep + "}", 500, "energy_store=500", true},
+        {"", 500, "energy_store=500", true, true},
     };
-    for (const auto& [stored, balance, logLine, damaged] : cases) {
+    for (const auto& [stored, balance, logLine, damaged, isPipe] : cases) {
+        const std::string shown = stored.substr(0, 80);
         const TemporaryFolder folder;
-        std::ofstream(folder.pathOf("store.json")) << stored;
+        const std::string path = folder.pathOf("store.json");
+        isPipe ? (void)mkfifo(path.c_str(), 0644) : (void)(std::ofstream(path) << stored);
         for (int launch = 1; launch <= 2; ++launch) {
             HeadlessGame game({.dataFolder = folder.path()});
-            EXPECT_EQ(Total_Coin, balance) << stored;
+            EXPECT_EQ(Total_Coin, balance) << shown;
             const std::vector<std::string> log = game.takeLog();
-            EXPECT_THAT(log, Contains(launch == 1 ? logLine : format("Total_Coin=%d", balance))) << stored;
+            EXPECT_THAT(log, Contains(launch == 1 ? logLine : format("Total_Coin=%d", balance))) << shown;
             const auto damage = [](const std::string& line) { return line.find("damaged") != std::string::npos; };
-            EXPECT_EQ(std::ranges::count_if(log, damage), launch == 1 && damaged) << stored;
+            EXPECT_EQ(std::ranges::count_if(log, damage), launch == 1 && damaged) << shown;
         }
-        std::ifstream aside(folder.pathOf("store.json.damaged"));
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged ? stored : "") << stored;
+        const std::string aside = folder.pathOf("store.json.damaged");
+        if (isPipe) {
+            EXPECT_TRUE(std::filesystem::is_fifo(aside));
+            continue;
+        }
+        std::ifstream asideFile(aside);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(asideFile), {}) == (damaged ? stored : "")) << shown;
     }
 }
 
