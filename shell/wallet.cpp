@@ -78,7 +78,11 @@ int booked() { return withinLimits(static_cast<long long>(Total_Coin) + promised
 bool canAfford(int price) { return Total_Coin - charged >= price; }
 
 void settle() {
-    if (promised != 0 || charged != 0) add(std::exchange(promised, 0) - std::exchange(charged, 0));
+    if (promised != 0 || charged != 0) {
+        add(std::exchange(promised, 0) - std::exchange(charged, 0));
+    } else {
+        store().flush();  // a write that failed may work now
+    }
 }
 
 BalanceLabel::BalanceLabel(const TextStyle& style) : Label("", style) {

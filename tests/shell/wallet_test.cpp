@@ -128,5 +128,18 @@ TEST(WalletOnLeaving, CoinsInTheAirAreSettledByEveryWayOut) {
     }
 }
 
+TEST(WalletOnLeaving, AWriteThatFailedIsTriedAgainAsTheSceneChanges) {
+    const TemporaryFolder folder;
+    HeadlessGame game({.dataFolder = folder.path()});
+    const std::string stored = folder.pathOf("store.json");
+    std::filesystem::remove(stored);
+    std::filesystem::create_directories(stored + "/in the way");  // no file can replace it
+    game.setCoins(700);
+    EXPECT_THAT(game.takeLog(), Contains(testing::HasSubstr("Cannot write")));
+    std::filesystem::remove_all(stored);
+    game.open("menu");
+    EXPECT_EQ(HeadlessGame::storedCoins(), 700);
+}
+
 }  // namespace
 }  // namespace game
