@@ -28,7 +28,11 @@ std::string reasonOf(int error) { return std::generic_category().message(error);
 /// Makes the folder where it is missing. Returns why nothing can be written into it, or "".
 std::string prepareFolder(const std::string& folder) {
     if (std::error_code error; std::filesystem::create_directories(folder, error), error) {
-        return "cannot be made (" + error.message() + ")";
+        if (error != std::errc::file_exists || !std::filesystem::is_symlink(folder)) {
+            return "cannot be made (" + error.message() + ")";
+        }
+        const std::string target = std::filesystem::read_symlink(folder, error).string();
+        return "cannot be made (it links to \"" + target + "\", where there is no folder)";
     }
     if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return "cannot be written (" + reasonOf(errno) + ")";

@@ -264,7 +264,7 @@ TEST_F(StoreTest, AFolderWhereNothingCanBeKeptSaysWhyAtTheStartAndWorksInMemory)
          {"Cannot lock \"" + folder.pathOf("box.png/data/store.lock") +
           "\": Not a directory; a second copy of the game on this folder would not be noticed"}},
         {folder.pathOf("link"),
-         "cannot be made (File exists)",
+         "cannot be made (it links to \"" + folder.pathOf("gone") + "\", where there is no folder)",
          {"Cannot lock \"" + folder.pathOf("link/store.lock") +
           "\": No such file or directory; a second copy of the game on this folder would not be noticed"}},
         {folder.path(), "", {}},
