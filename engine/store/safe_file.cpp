@@ -76,7 +76,7 @@ FileLock::FileLock(const std::string& path) : file_(::open(path.c_str(), O_RDWR 
         const int refused = errno;
         file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock needs no right to write
         if (file_ < 0) {
-            error_ = refused;  // why it could not be made, where it is missing
+            error_ = refused;  // the reason to tell, as where a missing file could not be made
             return;
         }
     }

@@ -68,7 +68,7 @@ private:
     std::string folderProblem_;
     std::optional<FileLock> lock_;
     bool changed_ = false;
-    std::atomic<bool> failing_ = false;  // the file does not hold what was last given to the writer
+    std::atomic<bool> failing_ = false;  // the last write failed, or the folder cannot be written
     std::atomic<unsigned> lastFlush_ = 0;
 };
 
