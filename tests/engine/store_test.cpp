@@ -53,6 +53,13 @@ private:
     std::function<bool()> fails_;
 };
 
+/// Flushes and waits for the writer. Returns whether it made any of the calls that `calls` counts, and resets it.
+bool flushMakesCalls(Store& store, int& calls) {
+    store.flush();
+    fileWriter().waitUntilIdle();
+    return std::exchange(calls, 0) > 0;
+}
+
 TEST_F(StoreTest, OddValuesReadAsFalseAndZeroOrAreClampedAndOtherKeysSurvive) {
     writeFile("store.json", R"({"text": "500", "huge": 18446744073709551615, "tiny": -1e300, "flag": true, "one": 1})");
     {
@@ -145,11 +152,7 @@ TEST_F(StoreTest, AFailedWriteIsTriedAgainByEveryFlushAndLoggedWhenItFailsAndWhe
     const auto isOnDisk = [&] { return std::filesystem::exists(folder.pathOf("store.json")); };
     {
         Store store(folder.path(), std::make_shared<WatchedCalls>([&] { return ++calls, full; }));
-        const auto flushTries = [&] {
-            store.flush();
-            fileWriter().waitUntilIdle();
-            return std::exchange(calls, 0) > 0;
-        };
+        const auto flushTries = [&] { return flushMakesCalls(store, calls); };
         store.setInt("coins", 600);
         EXPECT_TRUE(flushTries());
         for (int coin = 1; coin <= 3; ++coin) EXPECT_TRUE(flushTries()) << "as a coin lands";
@@ -193,17 +196,15 @@ TEST_F(StoreTest, OnlyTheDraftsOfWritersThatAreGoneAreRemoved) {
 TEST_F(StoreTest, AFlushWritesOnlyWhenSomethingChanged) {
     int calls = 0;
     Store counted(folder.path(), std::make_shared<WatchedCalls>([&] { return ++calls, false; }));
-    const auto flushWrites = [&](const std::function<void()>& change) {
-        change();
-        counted.flush();
-        fileWriter().waitUntilIdle();
-        return std::exchange(calls, 0) > 0;
-    };
-    EXPECT_TRUE(flushWrites([&] { counted.setInt("coins", 5); }));
-    EXPECT_FALSE(flushWrites([&] { counted.setInt("coins", 5); }));
-    EXPECT_FALSE(flushWrites([] {}));
-    EXPECT_TRUE(flushWrites([&] { counted.setBool("flag", false); }));
-    EXPECT_TRUE(flushWrites([&] { counted.setInt("flag", 0); }));
+    counted.setInt("coins", 5);
+    EXPECT_TRUE(flushMakesCalls(counted, calls));
+    counted.setInt("coins", 5);
+    EXPECT_FALSE(flushMakesCalls(counted, calls));
+    EXPECT_FALSE(flushMakesCalls(counted, calls));
+    counted.setBool("flag", false);
+    EXPECT_TRUE(flushMakesCalls(counted, calls));
+    counted.setInt("flag", 0);
+    EXPECT_TRUE(flushMakesCalls(counted, calls));
 }
 
 TEST_F(StoreTest, AFolderHasOneStoreAtATime) {
